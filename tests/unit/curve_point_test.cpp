@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "commands/parameter_entry.h"
+#include "model/curve_point.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace rozvinka {
+namespace {
+
+constexpr std::int32_t cx = 280; // centre of the 561 x 577 image area
+constexpr std::int32_t cy = 288;
+
+CurveState StateFor(std::string_view d, std::string_view r)
+{
+    CurveState state;
+    EXPECT_EQ(AcceptParameters(state, d, r), ParameterOutcome::Accepted);
+    return state;
+}
+
+// Truncated offsets (x, y) at the angles 0, 1, 45, 90, 180, 359, 360.
+constexpr std::array<double, 7> angles { 0, 1, 45, 90, 180, 359, 360 };
+struct Offset {
+    int x;
+    int y;
+};
+struct WorkedRow {
+    const char *name;
+    const char *d;
+    const char *r;
+    double pointDistance;
+    std::array<Offset, 7> offsets;
+};
+
+const WorkedRow workedRows[] = {
+    { "ZeroToOne", "0", "1", 0,
+        { { { 30, 0 }, { 30, 0 }, { 37, 4 }, { 47, 30 }, { -30, 94 }, { 26, -188 }, { 30, -188 } } } },
+    { "OneToOne", "1", "1", 30,
+        { { { 60, 0 }, { 59, 0 }, { 59, 25 }, { 47, 60 }, { -60, 94 }, { 56, -188 }, { 60, -188 } } } },
+    { "MinusOneToOne", "-1", "1", -30,
+        { { { 0, 0 }, { 0, 0 }, { 16, -16 }, { 47, 0 }, { 0, 94 }, { -3, -187 }, { 0, -188 } } } },
+    { "TwoToOne", "2", "1", 60,
+        { { { 90, 0 }, { 89, 1 }, { 80, 46 }, { 47, 90 }, { -90, 94 }, { 86, -189 }, { 90, -188 } } } },
+    { "OneToThree", "1", "3", 10,
+        { { { 40, 0 }, { 40, 0 }, { 44, 11 }, { 47, 40 }, { -40, 94 }, { 36, -188 }, { 40, -188 } } } },
+    { "MinusThreeToTwo", "-3", "2", -45,
+        { { { -15, 0 }, { -14, 0 }, { 6, -27 }, { 47, -14 }, { 14, 94 }, { -18, -187 },
+            { -14, -188 } } } },
+};
+
+class WorkedValuesTest : public ::testing::TestWithParam<WorkedRow> { };
+
+TEST_P(WorkedValuesTest, GivesTheTabulatedPixel)
+{
+    const WorkedRow &row = GetParam();
+    const CurveState state = StateFor(row.d, row.r);
+    EXPECT_EQ(state.PointDistance, row.pointDistance);
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const PixelPoint p = CurvePoint(state, angles[i], cx, cy);
+        EXPECT_EQ(p.x, cx + row.offsets[i].x) << "t = " << angles[i];
+        EXPECT_EQ(p.y, cy - row.offsets[i].y) << "t = " << angles[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, WorkedValuesTest, ::testing::ValuesIn(workedRows),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(CurvePointTest, OneToOneStartsAndEndsAtTheTabulatedPixels)
+{
+    const CurveState state = StateFor("1", "1");
+    EXPECT_EQ(CurvePoint(state, 0, cx, cy), (PixelPoint { 340, 288 }));
+    EXPECT_EQ(CurvePoint(state, 360, cx, cy), (PixelPoint { 340, 476 }));
+}
+
+// The stored ratio times 30 is one ulp short of -123, so the curve starts at -92.
+TEST(CurvePointTest, MinusFortyOneToTenStartsNinetyTwoLeftOfTheCentre)
+{
+    const CurveState state = StateFor("-41", "10");
+    EXPECT_EQ(state.PointDistance, -122.99999999999999);
+    EXPECT_NE(state.PointDistance, -123.0);
+    EXPECT_EQ(CurvePoint(state, 0, cx, cy), (PixelPoint { cx - 92, cy }));
+}
+
+TEST(CurvePointTest, BeforeTheFirstOkEveryAngleGivesTheCentre)
+{
+    const CurveState state;
+    for (double t : angles)
+        EXPECT_EQ(CurvePoint(state, t, cx, cy), (PixelPoint { cx, cy })) << "t = " << t;
+}
+
+// Offsets are truncated toward zero, never rounded or floored.
+struct TruncationCase {
+    const char *name;
+    long double offset;
+    std::int32_t expected;
+};
+const TruncationCase truncationCases[] = {
+    { "JustBelowSixty", 59.9999998L, 59 },
+    { "NegativeFraction", -14.989L, -14 },
+    { "NegativeZero", -0.0L, 0 },
+    { "NegativeWhole", -92.0L, -92 },
+    { "AtTheClamp", 1073741824.0L, MaxPixelOffset },
+    { "BeyondTheClamp", 6.4424509440e10L, MaxPixelOffset },
+    { "FarNegative", -6.4424509440e10L, -MaxPixelOffset },
+    { "JustInsideTheClamp", 1073741823.9L, 1073741823 },
+};
+
+class TruncateOffsetTest : public ::testing::TestWithParam<TruncationCase> { };
+
+TEST_P(TruncateOffsetTest, TruncatesTowardZeroAndClamps)
+{
+    EXPECT_EQ(TruncateOffset(GetParam().offset), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, TruncateOffsetTest, ::testing::ValuesIn(truncationCases),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// The extreme ratios the parser admits give offsets far beyond 32 bits; every
+// angle must still give a point whose coordinates leave room for later sums.
+TEST(CurvePointTest, ExtremeRatiosStayWithinTheClamp)
+{
+    for (const auto &[d, r] : { std::pair { "2147483647", "1" }, std::pair { "-2147483648", "1" },
+             std::pair { "1", "-2147483648" } }) {
+        const CurveState state = StateFor(d, r);
+        for (int t = 0; t <= 360; ++t) {
+            const PixelPoint p = CurvePoint(state, t, cx, cy);
+            EXPECT_LE(std::abs(std::int64_t { p.x } - cx), MaxPixelOffset);
+            EXPECT_LE(std::abs(std::int64_t { p.y } - cy), MaxPixelOffset);
+        }
+    }
+    EXPECT_EQ(CurvePoint(StateFor("2147483647", "1"), 0, cx, cy).x, cx + MaxPixelOffset);
+    EXPECT_EQ(CurvePoint(StateFor("-2147483648", "1"), 0, cx, cy).x, cx - MaxPixelOffset);
+}
+
+} // namespace
+} // namespace rozvinka

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "commands/new_input.h"
+#include "commands/parameter_entry.h"
+#include "commands/reference_scene.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace rozvinka {
+namespace {
+
+using testing::CountOf;
+
+TEST(NewInputTest, BeforeAnyOkCreatesTheWhitePicture)
+{
+    CurveState state;
+    LazyPicture picture(561, 577);
+    EXPECT_TRUE(ClearForNewInput(state, picture).isEmpty()); // created white: nothing changes
+    ASSERT_NE(picture.existing(), nullptr);
+    EXPECT_EQ(picture.existing()->width(), 561);
+    EXPECT_EQ(picture.existing()->height(), 577);
+}
+
+TEST(NewInputTest, WipesThePictureAndKeepsTheRatio)
+{
+    CurveState state;
+    LazyPicture picture(40, 30);
+    ASSERT_EQ(AcceptParameters(state, "-1", "1"), ParameterOutcome::Accepted);
+    DrawReferenceScene(picture.get(), state);
+    state.CurrentAngle = 200.0;
+    picture.get().BrushColor(clRed);
+
+    const PixelRect drawn = testing::BoundsOf(picture.get(), clYellow)
+                                .united(testing::BoundsOf(picture.get(), clRed))
+                                .united(testing::BoundsOf(picture.get(), clBlue));
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(ClearForNewInput(state, picture), drawn);
+    EXPECT_EQ(CountOf(picture.get(), clWhite), 40 * 30);
+    EXPECT_EQ(picture.get().brushColor(), clWhite);
+    EXPECT_EQ(state.AngleLimit, 0.0);
+    EXPECT_EQ(state.CurrentAngle, 0.0);
+    EXPECT_EQ(state.BaseRadius, 30.0);
+    EXPECT_EQ(state.PointDistance, -30.0);
+    // Pressed again: nothing left to change.
+    EXPECT_TRUE(ClearForNewInput(state, picture).isEmpty());
+}
+
+} // namespace
+} // namespace rozvinka

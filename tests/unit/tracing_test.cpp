@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+#include "commands/new_input.h"
+#include "commands/parameter_entry.h"
+#include "commands/reference_scene.h"
+#include "model/curve_point.h"
+#include "model/tracing.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace rozvinka {
+namespace {
+
+using testing::CountOf;
+
+constexpr int W = 561;
+constexpr int H = 577;
+
+// The program's shared state in small: the curve state and the image area's picture.
+struct Program {
+    CurveState state;
+    LazyPicture picture { W, H };
+
+    void ok(std::string_view d, std::string_view r)
+    {
+        ASSERT_EQ(AcceptParameters(state, d, r), ParameterOutcome::Accepted);
+        DrawReferenceScene(picture.get(), state);
+    }
+    PixelRect tick() { return AdvanceTracing(state, picture.get()); }
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            tick();
+    }
+    PixelPoint point(double t) const { return CurvePoint(state, t, W / 2, H / 2); }
+    Color at(PixelPoint p) { return picture.get().pixel(p.x, p.y); }
+};
+
+TEST(TracingTest, IdleTickTouchesNothingNotEvenThePen)
+{
+    CurveState state;
+    Picture picture(20, 20);
+    picture.PenColor(clRed);
+    picture.PenWidth(3);
+    EXPECT_TRUE(AdvanceTracing(state, picture).isEmpty());
+    EXPECT_EQ(picture.penColor(), clRed);
+    EXPECT_EQ(picture.penWidth(), 3);
+    EXPECT_EQ(state.CurrentAngle, 0.0);
+    EXPECT_EQ(CountOf(picture, clWhite), 400);
+}
+
+TEST(TracingTest, FirstSegmentOfOneToOne)
+{
+    CurveState state;
+    ASSERT_EQ(AcceptParameters(state, "1", "1"), ParameterOutcome::Accepted);
+    Picture picture(W, H);
+    // From (340, 288) to (339, 288) with the 2-pixel nib: columns 338..340, rows 287..288.
+    EXPECT_EQ(AdvanceTracing(state, picture), (PixelRect { 338, 287, 341, 289 }));
+    EXPECT_EQ(state.CurrentAngle, 1.0);
+    EXPECT_EQ(picture.position(), (PixelPoint { 339, 288 }));
+    EXPECT_EQ(CountOf(picture, clBlack), 6);
+    EXPECT_EQ(picture.penColor(), clBlack);
+    EXPECT_EQ(picture.penWidth(), 2);
+}
+
+TEST(TracingTest, LastSegmentThenZeroLengthSegmentsForever)
+{
+    Program program;
+    program.ok("1", "1");
+    program.ticks(359);
+    EXPECT_EQ(program.picture.get().position(), (PixelPoint { 336, 476 }));
+    EXPECT_FALSE(program.tick().isEmpty()); // (336, 476) to (340, 476)
+    EXPECT_EQ(program.state.CurrentAngle, 360.0);
+    EXPECT_EQ(program.picture.get().position(), (PixelPoint { 340, 476 }));
+    EXPECT_EQ(program.at({ 340, 476 }), clBlack);
+    for (int i = 0; i < 5; ++i) {
+        // The dot at the point at 360 is already black: nothing changes, nothing to repaint.
+        EXPECT_TRUE(program.tick().isEmpty());
+        EXPECT_EQ(program.state.CurrentAngle, 360.0);
+        EXPECT_EQ(program.picture.get().position(), (PixelPoint { 340, 476 }));
+    }
+}
+
+TEST(TracingTest, EveryVertexOfTheCurveIsCovered)
+{
+    Program program;
+    program.ok("1", "3");
+    for (int t = 0; t < 360; ++t) {
+        program.tick();
+        EXPECT_EQ(program.at(program.point(t + 1)), clBlack) << t + 1;
+    }
+    for (int t = 0; t <= 360; ++t)
+        EXPECT_EQ(program.at(program.point(t)), clBlack) << t;
+}
+
+TEST(TracingTest, OkInMidCurveGoesOnWithTheNewRatioFromTheAngleReached)
+{
+    Program program;
+    program.ok("1", "1");
+    program.ticks(100);
+    const PixelPoint oldPoint = program.point(50);
+    program.ok("2", "1");
+    EXPECT_EQ(program.state.CurrentAngle, 100.0);
+    program.tick();
+    EXPECT_EQ(program.state.CurrentAngle, 101.0);
+    EXPECT_EQ(program.picture.get().position(), program.point(101));
+    EXPECT_EQ(program.at(program.point(100)), clBlack);
+    EXPECT_EQ(program.at(oldPoint), clBlack); // the old curve stays
+}
+
+TEST(TracingTest, OkAfterCompletionDrawsTheSceneButNoNewCurve)
+{
+    Program program;
+    program.ok("1", "1");
+    program.ticks(365);
+    program.ok("2", "1");
+    EXPECT_EQ(program.state.CurrentAngle, 360.0);
+    program.tick();
+    EXPECT_EQ(program.picture.get().position(), program.point(360));
+    // Nothing of the new curve but its point at 360: its point at 10 stays white.
+    EXPECT_EQ(program.at(program.point(10)), clWhite);
+    EXPECT_EQ(program.at(program.point(360)), clBlack);
+}
+
+TEST(TracingTest, NewInputStopsTheTracingAndTheNextOkStartsFromZero)
+{
+    Program program;
+    program.ok("1", "1");
+    program.ticks(50);
+    ClearForNewInput(program.state, program.picture);
+    EXPECT_EQ(program.state.AngleLimit, 0.0);
+    EXPECT_EQ(program.state.CurrentAngle, 0.0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(program.tick().isEmpty());
+    EXPECT_EQ(CountOf(program.picture.get(), clWhite), W * H);
+    program.ok("2", "1");
+    program.tick();
+    EXPECT_EQ(program.state.CurrentAngle, 1.0);
+    EXPECT_EQ(program.at(program.point(0)), clBlack);
+}
+
+// Ratios at the parser's limits put the whole curve billions of pixels away.
+TEST(TracingTest, ExtremeRatiosTraceAFullCurveOffThePicture)
+{
+    for (const auto &[d, r] : { std::pair { "2147483647", "1" }, std::pair { "-2147483648", "1" },
+             std::pair { "1", "-2147483648" } }) {
+        Program program;
+        program.ok(d, r);
+        const int whiteBefore = CountOf(program.picture.get(), clWhite);
+        program.ticks(361);
+        EXPECT_EQ(program.state.CurrentAngle, 360.0);
+        // Only the tiny ratio 1 : -2^31 lies in the picture (on the circle itself).
+        const bool isOnThePicture = std::string_view(d) == "1";
+        EXPECT_EQ(CountOf(program.picture.get(), clWhite) < whiteBefore, isOnThePicture) << d;
+    }
+}
+
+} // namespace
+} // namespace rozvinka

@@ -1,0 +1,24 @@
+# Sourced by the set-up commands: installs the Debian packages given that are
+# not installed yet, through sudo when not root. Prints nothing when all are there.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation)
+# What the tests need beyond that: GoogleTest, and an X server with a window
+# manager and the tools that type, click and take screenshots.
+TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick openbox)
