@@ -11,6 +11,8 @@
 namespace rozvinka {
 namespace {
 
+using rozvinka::PrintTo; // table rows print as their names
+
 constexpr std::int32_t cx = 280; // centre of the 561 x 577 image area
 constexpr std::int32_t cy = 288;
 

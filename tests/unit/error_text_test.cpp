@@ -10,6 +10,8 @@
 namespace rozvinka {
 namespace {
 
+using rozvinka::PrintTo; // table rows print as their names
+
 struct ErrorTextCase {
     const char *name;
     std::string_view message;

@@ -10,6 +10,8 @@
 namespace rozvinka {
 namespace {
 
+using rozvinka::PrintTo; // table rows print as their names
+
 // A state as it might stand in mid-curve, so that "unchanged" is visible.
 CurveState MidCurve()
 {

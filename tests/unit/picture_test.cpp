@@ -11,6 +11,8 @@
 namespace rozvinka {
 namespace {
 
+using rozvinka::PrintTo; // table rows print as their names
+
 using testing::BoundsOf;
 using testing::CountOf;
 using testing::Render;

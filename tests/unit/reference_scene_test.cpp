@@ -10,6 +10,8 @@
 namespace rozvinka {
 namespace {
 
+using rozvinka::PrintTo; // table rows print as their names
+
 using testing::BoundsOf;
 
 constexpr int W = 561;
