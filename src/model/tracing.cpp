@@ -5,11 +5,12 @@
 
 namespace rozvinka {
 
-PixelRect AdvanceTracing(CurveState &state, Picture &picture)
+PixelRect AdvanceTracing(CurveState &state, LazyPicture &lazyPicture)
 {
     if (!(state.AngleLimit > 0.0))
         return {};
 
+    Picture &picture = lazyPicture.get();
     picture.PenColor(clBlack);
     picture.PenWidth(2);
     const std::int32_t cx = picture.width() / 2;

@@ -3,7 +3,7 @@
 
 #include "model/curve_state.h"
 #include "picture/geometry.h"
-#include "picture/picture.h"
+#include "picture/lazy_picture.h"
 
 namespace rozvinka {
 
@@ -17,7 +17,8 @@ namespace rozvinka {
 //
 // The start of each segment is computed afresh from the state, so after an OK
 // that changes the ratio in mid-curve the next segment belongs to the new curve.
-// The centre is the middle of the picture. Returns the pixels changed.
-PixelRect AdvanceTracing(CurveState &state, Picture &picture);
+// The centre is the middle of the picture, which the tick uses only when it
+// draws (an accepted OK has created it by then). Returns the pixels changed.
+PixelRect AdvanceTracing(CurveState &state, LazyPicture &picture);
 
 } // namespace rozvinka

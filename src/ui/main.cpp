@@ -1,11 +1,51 @@
 // SPDX-License-Identifier: MIT
-#include <QApplication>
-#include <QLabel>
+#include "model/curve_state.h"
+#include "ui/application_setup.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
 
-int main(int argc, char *argv[])
+#include <QApplication>
+#include <QScreen>
+
+#include <exception>
+#include <memory>
+
+namespace rozvinka {
+namespace {
+
+// The state of the curve, one for the whole run, outside the window.
+CurveState curveState;
+
+int run(QApplication &app)
 {
-    QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Rozvinka: okno zatím není zapojeno."));
-    label.show();
+    std::unique_ptr<TForm1> Form1;
+    try {
+        const int dotsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+        Form1 = std::make_unique<TForm1>(curveState, dotsPerInch);
+    } catch (const std::exception &error) {
+        ShowApplicationError(QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, Form1.get(),
+        &TForm1::commitSessionData, Qt::DirectConnection);
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    Form1->move(TForm1::InitialPosition(desktop));
+    Form1->show();
     return app.exec();
+}
+
+} // namespace
+} // namespace rozvinka
+
+int main(int, char *argv[])
+{
+    // The picture is shown pixel for pixel; the layout does its own scaling by
+    // the font density, so Qt must not scale the window on top of that.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The program reads no arguments: Qt gets only the program's name.
+    int argumentCount = 1;
+    char *arguments[] = { argv[0], nullptr };
+    QApplication app(argumentCount, arguments);
+    rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath());
+    return rozvinka::run(app);
 }

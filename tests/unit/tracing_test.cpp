@@ -26,7 +26,7 @@ struct Program {
         ASSERT_EQ(AcceptParameters(state, d, r), ParameterOutcome::Accepted);
         DrawReferenceScene(picture.get(), state);
     }
-    PixelRect tick() { return AdvanceTracing(state, picture.get()); }
+    PixelRect tick() { return AdvanceTracing(state, picture); }
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -39,10 +39,14 @@ struct Program {
 TEST(TracingTest, IdleTickTouchesNothingNotEvenThePen)
 {
     CurveState state;
-    Picture picture(20, 20);
+    LazyPicture lazy(20, 20);
+    EXPECT_TRUE(AdvanceTracing(state, lazy).isEmpty());
+    EXPECT_EQ(lazy.existing(), nullptr); // an idle tick never creates the picture
+
+    Picture &picture = lazy.get();
     picture.PenColor(clRed);
     picture.PenWidth(3);
-    EXPECT_TRUE(AdvanceTracing(state, picture).isEmpty());
+    EXPECT_TRUE(AdvanceTracing(state, lazy).isEmpty());
     EXPECT_EQ(picture.penColor(), clRed);
     EXPECT_EQ(picture.penWidth(), 3);
     EXPECT_EQ(state.CurrentAngle, 0.0);
@@ -53,9 +57,10 @@ TEST(TracingTest, FirstSegmentOfOneToOne)
 {
     CurveState state;
     ASSERT_EQ(AcceptParameters(state, "1", "1"), ParameterOutcome::Accepted);
-    Picture picture(W, H);
+    LazyPicture lazy(W, H);
+    const Picture &picture = lazy.get();
     // From (340, 288) to (339, 288) with the 2-pixel nib: columns 338..340, rows 287..288.
-    EXPECT_EQ(AdvanceTracing(state, picture), (PixelRect { 338, 287, 341, 289 }));
+    EXPECT_EQ(AdvanceTracing(state, lazy), (PixelRect { 338, 287, 341, 289 }));
     EXPECT_EQ(state.CurrentAngle, 1.0);
     EXPECT_EQ(picture.position(), (PixelPoint { 339, 288 }));
     EXPECT_EQ(CountOf(picture, clBlack), 6);

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "ui/handler_guard.h"
+
+#include "commands/error_text.h"
+#include "ui/message_boxes.h"
+
+#include <QString>
+
+#include <exception>
+#include <new>
+
+namespace rozvinka {
+
+namespace {
+
+void report(const char *message) noexcept
+{
+    try {
+        ShowErrorBox(QString::fromStdString(ErrorBoxText(message)));
+    } catch (...) {
+        // Nothing is left to show it with; carrying on is all that remains.
+    }
+}
+
+} // namespace
+
+void RunGuarded(const std::function<void()> &body) noexcept
+{
+    try {
+        body();
+    } catch (const std::bad_alloc &) {
+        report("Out of system resources");
+    } catch (const std::exception &error) {
+        report(error.what());
+    } catch (...) {
+        report("Unknown error");
+    }
+}
+
+} // namespace rozvinka

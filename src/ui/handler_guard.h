@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+
+namespace rozvinka {
+
+// Runs an event handler's body. An error that escapes it is shown in the error
+// box (its text followed by a full stop by the usual rule) and the program goes
+// on: no exception ever crosses Qt's event loop.
+void RunGuarded(const std::function<void()> &body) noexcept;
+
+} // namespace rozvinka

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "picture/lazy_picture.h"
+
+#include <QWidget>
+
+namespace rozvinka {
+
+// The image area: shows its picture unscaled at its top-left corner. Until the
+// picture exists it paints nothing, so the window's background shows through.
+// It owns the picture, which is made at the area's size by its first use.
+class ImageArea : public QWidget
+{
+    Q_OBJECT
+public:
+    ImageArea(QWidget *parent, int width, int height);
+
+    LazyPicture &picture() { return m_picture; }
+    const LazyPicture &picture() const { return m_picture; }
+
+    // Schedules a repaint of just the pixels a drawing operation changed;
+    // nothing when it changed none.
+    void showChanges(const PixelRect &changed);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    LazyPicture m_picture;
+};
+
+} // namespace rozvinka

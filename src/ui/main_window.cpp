@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: MIT
+#include "ui/main_window.h"
+
+#include "commands/new_input.h"
+#include "commands/parameter_entry.h"
+#include "commands/reference_scene.h"
+#include "model/tracing.h"
+#include "ui/controls.h"
+#include "ui/handler_guard.h"
+#include "ui/image_area.h"
+#include "ui/message_boxes.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSessionManager>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rozvinka {
+
+namespace {
+
+constexpr int TracingPeriodMilliseconds = 10;
+
+// How long to wait for the window manager to tell the frame's size after the
+// first show, so the outer size can be made exact.
+constexpr int FrameFitAttempts = 50;
+constexpr int FrameFitIntervalMilliseconds = 20;
+
+const QStringList designFaces { QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+    QStringLiteral("Arimo"), QStringLiteral("Arial") };
+
+} // namespace
+
+TForm1::TForm1(CurveState &state, int dotsPerInch)
+    : m_state(state)
+    , m_scale(dotsPerInch)
+{
+    setWindowTitle(QStringLiteral("Rozvinka"));
+    setFont(designFont(11));
+
+    // The scroll area stands for the window's client area and brings the
+    // scroll bars when the window is smaller than what its controls cover.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->setWidgetResizable(true);
+    m_canvas = new QWidget;
+    m_canvas->setObjectName(QStringLiteral("Form1Client"));
+    m_canvas->setBackgroundRole(QPalette::Button);
+    m_canvas->setAutoFillBackground(true);
+    m_scrollArea->setWidget(m_canvas);
+    auto *frameLayout = new QVBoxLayout(this);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(m_scrollArea);
+
+    createControls();
+    wireEvents();
+    updateScrollExtent();
+    resize(OuterSize);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setTimerType(Qt::PreciseTimer);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(Timer2); });
+    Timer2->start(TracingPeriodMilliseconds);
+    if (!Timer2->isActive())
+        throw std::runtime_error("Not enough timers available");
+}
+
+TForm1::~TForm1() = default;
+
+QPoint TForm1::InitialPosition(const QSize &desktop)
+{
+    return { std::max(0, (desktop.width() - OuterSize.width()) / 2),
+        std::max(0, (desktop.height() - OuterSize.height()) / 2) };
+}
+
+QFont TForm1::designFont(int pixels, bool isBold) const
+{
+    QFont font;
+    font.setFamilies(designFaces);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(m_scale(pixels));
+    font.setBold(isBold);
+    return font;
+}
+
+void TForm1::place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(m_scale(left), m_scale(top), m_scale(width), m_scale(height));
+}
+
+QLabel *TForm1::addLabel(QWidget *parent, const QString &text, int left, int top, int fontPixels)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    if (fontPixels > 0)
+        label->setFont(designFont(fontPixels));
+    // Sized to its text, keeping its left edge.
+    label->move(m_scale(left), m_scale(top));
+    label->adjustSize();
+    return label;
+}
+
+void TForm1::createControls()
+{
+    QWidget *window = m_canvas;
+    Label2 = addLabel(window, QStringLiteral("Rovnice popisující odvalování po kružnici je dána vztahy"),
+        8, 17, 13);
+    Label3 = addLabel(window, QStringLiteral("x = (r+d)*cos(t) +r*fi*sin(t),"), 24, 48, 19);
+    Label1 = addLabel(window, QStringLiteral("y = (r+d)*sin(t) - r*fi*cos(t),"), 24, 80, 19);
+    Label5 = addLabel(window,
+        QStringLiteral("kde r je poloměr stojící kružnice, d je vzdálenost tvořícího bodu od kružnice.."),
+        12, 120, 0);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Odvalování vně kružnice"), window);
+    GroupBox1->setFont(designFont(16));
+    place(GroupBox1, 16, 160, 385, 185);
+
+    Label9 = addLabel(GroupBox1,
+        QStringLiteral("Zadejte d/r: d >0  - zkrácená, d < 0 - prodloužená"), 8, 32, 0);
+    Label4 = addLabel(GroupBox1, QStringLiteral("d = 0 prostá rozvinka."), 8, 56, 0);
+    Label10 = addLabel(GroupBox1, QStringLiteral("d : r = "), 8, 96, 0);
+    Label11 = addLabel(GroupBox1, QStringLiteral(":"), 144, 96, 0);
+    for (QLabel *red : { Label10, Label11 }) {
+        red->setFont(designFont(23, true));
+        QPalette palette = red->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        red->setPalette(palette);
+        red->adjustSize();
+    }
+
+    // The height follows the font: its text height plus 8, 28 at the design density.
+    Edit1 = new EntryField(GroupBox1);
+    place(Edit1, 88, 96, 49, 28);
+    Edit2 = new EntryField(GroupBox1);
+    place(Edit2, 152, 96, 49, 28);
+
+    Button3 = new PushButton(QStringLiteral("Nové zadání"), GroupBox1);
+    place(Button3, 8, 144, 129, 25);
+    Button1 = new PushButton(QStringLiteral("OK"), GroupBox1);
+    Button1->setFont(designFont(16));
+    place(Button1, 280, 144, 75, 25);
+
+    Button2 = new PushButton(QStringLiteral("Konec"), window);
+    Button2->setFont(designFont(16));
+    place(Button2, 304, 368, 97, 33);
+
+    Label6 = addLabel(window,
+        QStringLiteral("Kružnice má vždy poloměr 30 pixelů; tvar určuje jen poměr d : r."), 16, 600,
+        13);
+
+    Image1 = new ImageArea(window, m_scale(561), m_scale(577));
+    Image1->move(m_scale(416), m_scale(40));
+
+    const std::pair<QWidget *, const char *> names[] = { { Image1, "Image1" },
+        { GroupBox1, "GroupBox1" }, { Button1, "Button1" }, { Button2, "Button2" },
+        { Button3, "Button3" }, { Label2, "Label2" }, { Label3, "Label3" }, { Label1, "Label1" },
+        { Label5, "Label5" }, { Label9, "Label9" }, { Label10, "Label10" }, { Edit1, "Edit1" },
+        { Edit2, "Edit2" }, { Label11, "Label11" }, { Label4, "Label4" }, { Label6, "Label6" } };
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
+
+    Edit1->setAccessibleName(QStringLiteral("d"));
+    Edit2->setAccessibleName(QStringLiteral("r"));
+}
+
+void TForm1::wireEvents()
+{
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+
+    // The tab cycle: OK, Nové zadání, d, r, Konec, and round again.
+    setTabOrder(Button1, Button3);
+    setTabOrder(Button3, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Button2);
+    setTabOrder(Button2, Button1);
+}
+
+void TForm1::updateScrollExtent()
+{
+    QRect extent;
+    for (QObject *child : m_canvas->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isHidden())
+            extent = extent.united(widget->geometry());
+    }
+    m_canvas->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+void TForm1::setImageVisible(bool isVisible)
+{
+    Image1->setVisible(isVisible);
+    updateScrollExtent();
+}
+
+void TForm1::fitOuterSize()
+{
+    // The frame is the window manager's; only once it is known can the client
+    // size be chosen so that frame and client together are the design size.
+    auto attempts = std::make_shared<int>(0);
+    auto *timer = new QTimer(this);
+    timer->setInterval(FrameFitIntervalMilliseconds);
+    connect(timer, &QTimer::timeout, this, [this, timer, attempts] {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (!frame.isNull()) {
+            resize(OuterSize.width() - frame.left() - frame.right(),
+                OuterSize.height() - frame.top() - frame.bottom());
+        }
+        if (!frame.isNull() || ++*attempts >= FrameFitAttempts)
+            timer->deleteLater();
+    });
+    timer->start();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_wasActivated) {
+        m_wasActivated = true;
+        const bool handled = QWidget::event(event);
+        RunGuarded([this] { FormActivate(this); });
+        return handled;
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !property("frameFitted").toBool()) {
+        setProperty("frameFitted", true);
+        fitOuterSize();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    if (!m_isSessionEnding)
+        RunGuarded([&] { FormCloseQuery(this, canClose); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::commitSessionData(QSessionManager &manager)
+{
+    if (!manager.allowsInteraction())
+        return;
+    bool canClose = true;
+    RunGuarded([&] { FormCloseQuery(this, canClose); });
+    manager.release();
+    if (canClose)
+        m_isSessionEnding = true;
+    else
+        manager.cancel();
+}
+
+void TForm1::FormActivate(QObject *)
+{
+    m_state.CurrentAngle = 0.0;
+    m_state.AngleLimit = 0.0;
+    Edit1->setFocus();
+}
+
+void TForm1::Button1Click(QObject *)
+{
+    RunGuarded([this] {
+        const ParameterOutcome outcome
+            = AcceptParameters(m_state, Edit1->text().toStdString(), Edit2->text().toStdString());
+        const std::string_view text = OutcomeText(outcome);
+        switch (outcome) {
+        case ParameterOutcome::DRejected:
+        case ParameterOutcome::RRejected:
+            ShowPlainMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            return;
+        case ParameterOutcome::DivisionByZero:
+        case ParameterOutcome::InvalidOperation:
+            // Reported like any error that ends a handler.
+            throw std::domain_error(std::string(text));
+        case ParameterOutcome::Accepted:
+            break;
+        }
+        setImageVisible(true);
+        Image1->showChanges(DrawReferenceScene(Image1->picture().get(), m_state));
+    });
+}
+
+void TForm1::Timer2Timer(QObject *)
+{
+    RunGuarded([this] { Image1->showChanges(AdvanceTracing(m_state, Image1->picture())); });
+}
+
+void TForm1::Button2Click(QObject *)
+{
+    close();
+}
+
+void TForm1::FormCloseQuery(QObject *, bool &canClose)
+{
+    canClose = ConfirmQuit();
+}
+
+void TForm1::Button3Click(QObject *)
+{
+    RunGuarded([this] {
+        Edit1->setText(QString());
+        Edit2->setText(QString());
+        Edit1->setFocus();
+        Image1->showChanges(ClearForNewInput(m_state, Image1->picture()));
+        if (Image1->isVisible())
+            Image1->repaint();
+        setImageVisible(false);
+    });
+}
+
+} // namespace rozvinka

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/curve_state.h"
+#include "ui/design_scale.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QScrollArea;
+class QSessionManager;
+class QTimer;
+
+namespace rozvinka {
+
+class EntryField;
+class ImageArea;
+class PushButton;
+
+// The one window of the program. Controls stand at fixed design positions
+// (pixels at 96 dpi, scaled at other densities); the handlers are thin and call
+// the plain commands on the program's CurveState, which lives outside the window.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    // May throw std::runtime_error("Not enough timers available").
+    TForm1(CurveState &state, int dotsPerInch);
+    ~TForm1() override;
+
+    // Design outer size, window manager's frame included.
+    static constexpr QSize OuterSize { 995, 686 };
+    // Frame position for the first show: centred on the whole virtual desktop,
+    // never above or left of its origin.
+    static QPoint InitialPosition(const QSize &desktop);
+
+    ImageArea *Image1 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    PushButton *Button1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    PushButton *Button2 = nullptr;
+    PushButton *Button3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;
+    EntryField *Edit1 = nullptr;
+    EntryField *Edit2 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label6 = nullptr;
+
+    void FormActivate(QObject *sender);
+    void Button1Click(QObject *sender);
+    void Timer2Timer(QObject *sender);
+    void Button2Click(QObject *sender);
+    void FormCloseQuery(QObject *sender, bool &canClose);
+    void Button3Click(QObject *sender);
+
+    // Log-off or shut-down asks the same question; a refusal cancels it.
+    void commitSessionData(QSessionManager &manager);
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void wireEvents();
+    QLabel *addLabel(QWidget *parent, const QString &text, int left, int top, int fontPixels);
+    void place(QWidget *widget, int left, int top, int width, int height);
+    QFont designFont(int pixels, bool isBold = false) const;
+    void setImageVisible(bool isVisible);
+    void updateScrollExtent();
+    void fitOuterSize();
+
+    CurveState &m_state;
+    DesignScale m_scale;
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_canvas = nullptr;
+    bool m_wasActivated = false;
+    bool m_isSessionEnding = false;
+};
+
+} // namespace rozvinka

@@ -1,0 +1,552 @@
+// SPDX-License-Identifier: MIT
+#include "model/curve_state.h"
+#include "picture/color.h"
+#include "ui/application_setup.h"
+#include "ui/application_title.h"
+#include "ui/controls.h"
+#include "ui/image_area.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace rozvinka;
+
+namespace {
+
+// Waits for the next modal box, lets `inspect` look at it and then closes it
+// by sending `key` to it, from inside the box's own event loop.
+class BoxCloser : public QObject
+{
+public:
+    BoxCloser(std::function<void(QMessageBox *)> inspect, int key)
+        : m_inspect(std::move(inspect))
+        , m_key(key)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &BoxCloser::poll);
+        m_timer.start();
+    }
+    bool hasSeenBox() const { return m_seen; }
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || m_seen)
+            return;
+        m_seen = true;
+        m_timer.stop();
+        if (m_inspect)
+            m_inspect(box);
+        QTest::keyClick(box, static_cast<Qt::Key>(m_key));
+    }
+
+    std::function<void(QMessageBox *)> m_inspect;
+    int m_key;
+    QTimer m_timer;
+    bool m_seen = false;
+};
+
+QStringList buttonTexts(QMessageBox *box)
+{
+    QStringList texts;
+    QList<QAbstractButton *> buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(),
+        [](QAbstractButton *a, QAbstractButton *b) { return a->x() < b->x(); });
+    for (QAbstractButton *button : buttons)
+        texts << button->text();
+    return texts;
+}
+
+struct BoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString focused;
+    QString defaultButton;
+    double angleWhenOpen = 0;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> makeWindow(CurveState &state)
+    {
+        auto window = std::make_unique<TForm1>(state, 96);
+        window->move(0, 0);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("window did not become active");
+        return window;
+    }
+
+    // Presses OK with the given texts and returns the box that came up, if any.
+    std::optional<BoxSeen> pressOk(TForm1 &window, CurveState &state, const QString &d,
+        const QString &r)
+    {
+        window.Edit1->setText(d);
+        window.Edit2->setText(r);
+        std::optional<BoxSeen> seen;
+        BoxCloser closer(
+            [&](QMessageBox *box) {
+                BoxSeen s;
+                s.title = box->windowTitle();
+                s.text = box->text();
+                s.icon = box->icon();
+                s.buttons = buttonTexts(box);
+                if (auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+                    s.focused = focus->text();
+                if (box->defaultButton())
+                    s.defaultButton = box->defaultButton()->text();
+                s.angleWhenOpen = state.CurrentAngle;
+                seen = s;
+            },
+            Qt::Key_Escape);
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        return seen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ConfigureApplication(*qApp, QStringLiteral("/opt/rozvinka/ROZVINKA"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Rozvinka"));
+    }
+
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("expected");
+        // Position in the window's client area; sizes of the fixed-size controls.
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(16, 160, 385, 185);
+        QTest::newRow("Edit1") << "Edit1" << QRect(16 + 88, 160 + 96, 49, 28);
+        QTest::newRow("Edit2") << "Edit2" << QRect(16 + 152, 160 + 96, 49, 28);
+        QTest::newRow("Button3") << "Button3" << QRect(16 + 8, 160 + 144, 129, 25);
+        QTest::newRow("Button1") << "Button1" << QRect(16 + 280, 160 + 144, 75, 25);
+        QTest::newRow("Button2") << "Button2" << QRect(304, 368, 97, 33);
+        QTest::newRow("Image1") << "Image1" << QRect(416, 40, 561, 577);
+    }
+
+    void geometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, expected);
+        CurveState state;
+        auto window = makeWindow(state);
+        auto *widget = window->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        const QWidget *client = window->findChild<QWidget *>(QStringLiteral("Form1Client"));
+        QCOMPARE(QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()), expected);
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fontPixels");
+        QTest::newRow("Label2") << "Label2" << QPoint(8, 17)
+                                << "Rovnice popisující odvalování po kružnici je dána vztahy" << 13;
+        QTest::newRow("Label3") << "Label3" << QPoint(24, 48) << "x = (r+d)*cos(t) +r*fi*sin(t),"
+                                << 19;
+        QTest::newRow("Label1") << "Label1" << QPoint(24, 80) << "y = (r+d)*sin(t) - r*fi*cos(t),"
+                                << 19;
+        QTest::newRow("Label5")
+            << "Label5" << QPoint(12, 120)
+            << "kde r je poloměr stojící kružnice, d je vzdálenost tvořícího bodu od kružnice.."
+            << 11;
+        QTest::newRow("Label9") << "Label9" << QPoint(24, 192)
+                                << "Zadejte d/r: d >0  - zkrácená, d < 0 - prodloužená" << 16;
+        QTest::newRow("Label4") << "Label4" << QPoint(24, 216) << "d = 0 prostá rozvinka." << 16;
+        QTest::newRow("Label10") << "Label10" << QPoint(24, 256) << "d : r = " << 23;
+        QTest::newRow("Label11") << "Label11" << QPoint(160, 256) << ":" << 23;
+    }
+
+    void labels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, position);
+        QFETCH(QString, text);
+        QFETCH(int, fontPixels);
+        CurveState state;
+        auto window = makeWindow(state);
+        auto *label = window->findChild<QLabel *>(name);
+        QVERIFY(label);
+        const QWidget *client = window->findChild<QWidget *>(QStringLiteral("Form1Client"));
+        QCOMPARE(label->mapTo(client, QPoint(0, 0)), position);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->font().pixelSize(), fontPixels);
+        // Sized to its text, filling its rectangle, never cut off and never under the image area.
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->autoFillBackground());
+        QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width());
+        QVERIFY(label->mapTo(client, QPoint(label->width(), 0)).x() <= 416);
+    }
+
+    void groupAndRedLabels()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        QCOMPARE(window->GroupBox1->title(), QStringLiteral("Odvalování vně kružnice"));
+        QCOMPARE(window->GroupBox1->font().pixelSize(), 16);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Rozvinka"));
+        for (QLabel *label : { window->Label10, window->Label11 }) {
+            QVERIFY(label->font().bold());
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        }
+        QCOMPARE(window->Button1->text(), QStringLiteral("OK"));
+        QCOMPARE(window->Button3->text(), QStringLiteral("Nové zadání"));
+        QCOMPARE(window->Button2->text(), QStringLiteral("Konec"));
+        QVERIFY(window->Label6->width() <= 400);
+        QCOMPARE(window->Label6->font().pixelSize(), 13);
+        QVERIFY(window->Timer2->isActive());
+        QCOMPARE(window->Timer2->interval(), 10);
+        QCOMPARE(window->Timer2->timerType(), Qt::PreciseTimer);
+    }
+
+    void scaledLayout()
+    {
+        // Run with QT_FONT_DPI=120: text height 16, so the layout scales by 16 / 13.
+        CurveState state;
+        const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+        auto window = std::make_unique<TForm1>(state, dpi);
+        if (dpi == 96) {
+            QCOMPARE(window->Image1->size(), QSize(561, 577));
+            return;
+        }
+        QCOMPARE(dpi, 120);
+        QCOMPARE(window->Image1->size(), QSize(690, 710)); // 561 * 16 / 13, 577 * 16 / 13
+        QCOMPARE(window->Image1->pos(), QPoint(512, 49));
+        QCOMPARE(window->Button2->geometry(), QRect(374, 453, 119, 41));
+        QCOMPARE(window->Edit1->height(), 34);
+        QCOMPARE(window->Label2->font().pixelSize(), 16);
+        QCOMPARE(window->Image1->picture().width(), 690);
+        QCOMPARE(window->size(), TForm1::OuterSize);
+    }
+
+    void activationFocusesDOnce()
+    {
+        CurveState state;
+        state.CurrentAngle = 50;
+        state.AngleLimit = 360;
+        auto window = makeWindow(state);
+        QTRY_COMPARE(QApplication::focusWidget(), window->Edit1);
+        QCOMPARE(state.AngleLimit, 0.0);
+        QCOMPARE(state.CurrentAngle, 0.0);
+        // Activation again (after a box, after switching away) resets nothing.
+        state.AngleLimit = 360;
+        state.CurrentAngle = 20;
+        window->Edit2->setFocus();
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(window.get(), &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window.get(), &activate);
+        QVERIFY(state.AngleLimit == 360.0);
+        QVERIFY(state.CurrentAngle >= 20.0);
+        state.AngleLimit = 0;
+    }
+
+    void tabCycle()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        QTRY_COMPARE(QApplication::focusWidget(), window->Edit1);
+        const QList<QWidget *> forward { window->Edit2, window->Button2, window->Button1,
+            window->Button3, window->Edit1 };
+        for (QWidget *expected : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        const QList<QWidget *> backward { window->Button3, window->Button1, window->Button2,
+            window->Edit2, window->Edit1 };
+        for (QWidget *expected : backward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+    }
+
+    void autoSelectByKeyboardNotByClick()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        window->Edit1->setText(QStringLiteral("123"));
+        window->Edit2->setText(QStringLiteral("456"));
+        window->Edit1->setFocus();
+        QTest::keyClick(window->Edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Edit2);
+        QCOMPARE(window->Edit2->selectedText(), QStringLiteral("456"));
+        QTest::mouseClick(window->Edit1, Qt::LeftButton, {}, QPoint(5, 10));
+        QCOMPARE(QApplication::focusWidget(), window->Edit1);
+        QCOMPARE(window->Edit1->selectedText(), QString());
+        // No length limit; a long number is kept whole.
+        const QString longNumber(200, QLatin1Char('7'));
+        QTest::keyClicks(window->Edit1, longNumber);
+        QVERIFY(window->Edit1->text().contains(longNumber));
+    }
+
+    void keysOnButtonsAndFields_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("presses");
+        QTest::newRow("EnterOnButton") << "Button3" << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("KeypadEnterOnButton")
+            << "Button3" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("SpaceOnButton") << "Button3" << int(Qt::Key_Space) << 0 << true;
+        QTest::newRow("ShiftEnterOnButton")
+            << "Button3" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("EscapeOnButton") << "Button3" << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("EnterInField") << "Edit2" << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("EscapeInField") << "Edit2" << int(Qt::Key_Escape) << 0 << false;
+    }
+
+    void keysOnButtonsAndFields()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, presses);
+        CurveState state;
+        auto window = makeWindow(state);
+        // Nové zadání empties the fields: a press shows as empty fields.
+        window->Edit1->setText(QStringLiteral("1"));
+        window->Edit2->setText(QStringLiteral("2"));
+        QWidget *target = window->findChild<QWidget *>(focus);
+        target->setFocus();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Edit1->text().isEmpty(), presses);
+        // Nothing presses OK either: no box, no tracing.
+        QCOMPARE(state.AngleLimit, 0.0);
+    }
+
+    void rejectedInputShowsThePlainMessage_data()
+    {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("message");
+        const QString dMessage = QStringLiteral(
+            "d musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.");
+        const QString rMessage = QStringLiteral(
+            "r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.");
+        QTest::newRow("BothEmpty") << "" << "" << dMessage;
+        QTest::newRow("DWrong") << "1.5" << "2" << dMessage;
+        QTest::newRow("REmpty") << "7" << "" << rMessage;
+        QTest::newRow("CzechLettersInR") << "7" << "ř" << rMessage;
+    }
+
+    void rejectedInputShowsThePlainMessage()
+    {
+        QFETCH(QString, d);
+        QFETCH(QString, r);
+        QFETCH(QString, message);
+        CurveState state;
+        auto window = makeWindow(state);
+        const auto box = pressOk(*window, state, d, r);
+        QVERIFY(box);
+        QCOMPARE(box->title, QStringLiteral("Rozvinka"));
+        QCOMPARE(box->text, message);
+        QCOMPARE(box->icon, QMessageBox::NoIcon);
+        QCOMPARE(box->buttons, QStringList { QStringLiteral("OK") });
+        QCOMPARE(box->defaultButton, QStringLiteral("OK"));
+        QCOMPARE(state.BaseRadius, 30.0);
+        QCOMPARE(state.AngleLimit, 0.0);
+        QCOMPARE(window->Edit1->text(), d); // the fields keep their texts
+    }
+
+    void divisionByZeroShowsTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("DNonZero") << "5" << "Floating point division by zero.";
+        QTest::newRow("DZero") << "0" << "Invalid floating point operation.";
+    }
+
+    void divisionByZeroShowsTheErrorBox()
+    {
+        QFETCH(QString, d);
+        QFETCH(QString, text);
+        CurveState state;
+        auto window = makeWindow(state);
+        const auto box = pressOk(*window, state, d, QStringLiteral("0"));
+        QVERIFY(box);
+        QCOMPARE(box->title, QStringLiteral("Rozvinka"));
+        QCOMPARE(box->text, text);
+        QCOMPARE(box->icon, QMessageBox::Critical);
+        QCOMPARE(box->buttons, QStringList { QStringLiteral("OK") });
+        QCOMPARE(state.AngleLimit, 0.0);
+        QVERIFY(!window->Image1->picture().existing()); // nothing of the scene drawn
+    }
+
+    void acceptedOkDrawsTheSceneAndTheTimerTraces()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        QVERIFY(!pressOk(*window, state, QStringLiteral("1"), QStringLiteral("1")));
+        QVERIFY(window->Image1->isVisible());
+        const Picture *picture = window->Image1->picture().existing();
+        QVERIFY(picture);
+        QCOMPARE(picture->pixel(340, 100), clBlue);
+        QTRY_COMPARE_WITH_TIMEOUT(state.CurrentAngle, 360.0, 10000);
+        QCOMPARE(picture->pixel(340, 476), clBlack);
+        // The image area shows the picture as it is.
+        const QImage shown = window->Image1->grab().toImage();
+        QCOMPARE(shown.pixelColor(340, 476), QColor(0, 0, 0));
+        QCOMPARE(shown.pixelColor(340, 100), QColor(0, 0, 255));
+        QCOMPARE(shown.pixelColor(0, 0), QColor(255, 255, 255));
+    }
+
+    void newInputHidesTheImageAndStopsTheTracing()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        pressOk(*window, state, QStringLiteral("2"), QStringLiteral("1"));
+        QTRY_VERIFY(state.CurrentAngle >= 5.0);
+        QTest::mouseClick(window->Button3, Qt::LeftButton);
+        QVERIFY(!window->Image1->isVisible());
+        QCOMPARE(window->Edit1->text(), QString());
+        QCOMPARE(window->Edit2->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), window->Edit1);
+        QCOMPARE(state.AngleLimit, 0.0);
+        QCOMPARE(state.CurrentAngle, 0.0);
+        QTest::qWait(50);
+        QCOMPARE(state.CurrentAngle, 0.0);
+        // The scroll extent shrinks to the controls on the left.
+        const QWidget *client = window->findChild<QWidget *>(QStringLiteral("Form1Client"));
+        QVERIFY(client->minimumWidth() <= 416);
+    }
+
+    void imageAreaIsEmptyBeforeTheFirstOk()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        QVERIFY(window->Image1->isVisible());
+        QVERIFY(!window->Image1->picture().existing());
+        const QWidget *client = window->findChild<QWidget *>(QStringLiteral("Form1Client"));
+        QCOMPARE(client->minimumSize(), QSize(977, 617));
+        const QImage shown = window->grab().toImage();
+        const QColor background = QApplication::palette().color(QPalette::Button);
+        QCOMPARE(shown.pixelColor(416 + 280, 40 + 288), background);
+        QCOMPARE(shown.pixelColor(416, 40), background);
+    }
+
+    void boxesKeepTheCurveGrowing()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        pressOk(*window, state, QStringLiteral("1"), QStringLiteral("1"));
+        QTRY_VERIFY(state.CurrentAngle >= 1.0);
+        window->Edit1->setText(QStringLiteral("x"));
+        double whenOpened = 0;
+        double whenClosed = 0;
+        BoxCloser closer(
+            [&](QMessageBox *) {
+                whenOpened = state.CurrentAngle;
+                QTest::qWait(200);
+                whenClosed = state.CurrentAngle;
+            },
+            Qt::Key_Return);
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        QVERIFY(closer.hasSeenBox());
+        QVERIFY2(whenClosed > whenOpened, "no tick behind the box");
+        QCOMPARE(state.AngleLimit, 360.0); // the rejected OK stopped nothing
+        state.AngleLimit = 0;
+    }
+
+    void quitConfirmation_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("EnterIsYes") << int(Qt::Key_Return) << true;
+        QTest::newRow("EscapeIsNo") << int(Qt::Key_Escape) << false;
+    }
+
+    void quitConfirmation()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        CurveState state;
+        auto window = makeWindow(state);
+        BoxSeen seen;
+        BoxCloser closer(
+            [&](QMessageBox *box) {
+                seen.title = box->windowTitle();
+                seen.text = box->text();
+                seen.icon = box->icon();
+                seen.buttons = buttonTexts(box);
+                if (auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+                    seen.focused = focus->text();
+                if (box->defaultButton())
+                    seen.defaultButton = box->defaultButton()->text();
+            },
+            key);
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QVERIFY(closer.hasSeenBox());
+        QCOMPARE(seen.title, QStringLiteral("Confirm"));
+        QCOMPARE(seen.text, QStringLiteral("Opravdu chcete skončit?"));
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.buttons, (QStringList { QStringLiteral("&Yes"), QStringLiteral("&No") }));
+        QCOMPARE(seen.focused, QStringLiteral("&Yes"));
+        QCOMPARE(seen.defaultButton, QStringLiteral("&Yes"));
+        QCOMPARE(window->isVisible(), !closes);
+    }
+
+    void closeBoxAsksTheSameQuestion()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        BoxCloser closer([](QMessageBox *) {}, Qt::Key_Escape);
+        window->close();
+        QVERIFY(closer.hasSeenBox());
+        QVERIFY(window->isVisible());
+    }
+
+    void placement()
+    {
+        QCOMPARE(TForm1::InitialPosition(QSize(1920, 1080)), QPoint(462, 197));
+        QCOMPARE(TForm1::InitialPosition(QSize(3840, 1080)), QPoint(1422, 197));
+        QCOMPARE(TForm1::InitialPosition(QSize(800, 600)), QPoint(0, 0));
+        QCOMPARE(TForm1::InitialPosition(QSize(996, 687)), QPoint(0, 0));
+    }
+
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("UpperCaseWithExtension") << "/opt/KRIVKA.EXE" << "Krivka";
+        QTest::newRow("LowerCase") << "/opt/krivka.exe" << "krivka";
+        QTest::newRow("TwoStops") << "/skola/KRIVKA.V2.EXE" << "Krivka";
+        QTest::newRow("NoStop") << "/usr/bin/ROZVINKA" << "Rozvinka";
+        QTest::newRow("DotInFolder") << "/home/a.b/rozvinka" << "rozvinka";
+        QTest::newRow("CzechLetters") << "/x/ŘÍZENÍ" << "Řízení";
+        QTest::newRow("BareName") << "rozvinka" << "rozvinka";
+    }
+
+    void applicationTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(path), title);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
