@@ -16,11 +16,16 @@ ImageArea::ImageArea(QWidget *parent, int width, int height)
 
 void ImageArea::showChanges(const PixelRect &changed)
 {
+    if (!m_isShowingPicture && m_picture.existing()) {
+        m_isShowingPicture = true;
+        // From now on the picture covers the whole area, so the window's
+        // background need not be painted beneath it.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        update();
+        return;
+    }
     if (changed.isEmpty())
         return;
-    // Once the picture exists it covers the whole area, so the window's
-    // background need not be painted beneath it first.
-    setAttribute(Qt::WA_OpaquePaintEvent, m_picture.existing() != nullptr);
     update(QRect(changed.left, changed.top, changed.width(), changed.height()));
 }
 

@@ -20,7 +20,8 @@ public:
     const LazyPicture &picture() const { return m_picture; }
 
     // Schedules a repaint of just the pixels a drawing operation changed;
-    // nothing when it changed none.
+    // nothing when it changed none. The first call after the picture came into
+    // being repaints the whole area, which turns from background to picture.
     void showChanges(const PixelRect &changed);
 
 protected:
@@ -28,6 +29,7 @@ protected:
 
 private:
     LazyPicture m_picture;
+    bool m_isShowingPicture = false;
 };
 
 } // namespace rozvinka

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# A person's session: type 1 and 1, press OK with the keyboard, watch the
+# curve finish, start again with "Nové zadání", then "Konec" with Esc (the
+# program goes on) and with Enter (it ends with exit code 0).
+set -uo pipefail
+program=$1
+shot=$(mktemp --suffix=.png)
+trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The client area's top-left on the screen, and the image area's within it.
+client_origin() {
+    local info
+    info=$(xwininfo -id "$window")
+    origin_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    origin_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+}
+screenshot() { import -window root "$shot"; }
+# The colour at a point of the image area of the last screenshot, as #RRGGBB.
+pixel() {
+    convert "$shot" -crop "1x1+$((origin_x + 416 + $1))+$((origin_y + 40 + $2))" +repage \
+        -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
+}
+expect_pixel() { # x y colour what
+    local got
+    got=$(pixel "$1" "$2")
+    [ "$got" = "$3" ] || fail "$4: image pixel ($1, $2) is $got, expected $3"
+}
+click_client() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+wait_for_window() { # name -> window id, within 10 s
+    xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1
+}
+wait_gone() { # window id
+    for _ in $(seq 100); do
+        xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+"$program" &
+pid=$!
+window=$(timeout 15 bash -c "$(declare -f wait_for_window); wait_for_window '^Rozvinka$'")
+[ -n "$window" ] || { echo "FAIL: the window did not appear"; exit 1; }
+sleep 0.5
+client_origin
+
+# Before the first OK the image area shows only the window's background.
+screenshot
+background=$(pixel -100 300)
+expect_pixel 280 288 "$background" "before OK"
+
+# The caret starts in d: type, Tab to r, type, Tab twice to OK, Enter presses it.
+xdotool type --delay 30 1
+xdotool key Tab
+xdotool type --delay 30 1
+xdotool key Tab Tab Return
+
+finished=no
+for _ in $(seq 100); do
+    sleep 0.2
+    screenshot
+    [ "$(pixel 340 476)" = "#000000" ] && { finished=yes; break; }
+done
+[ $finished = yes ] || fail "the curve did not reach its point at 360"
+sleep 0.3
+screenshot
+# The reference scene.
+expect_pixel 11 288 "#FFFF00" "horizontal axis, left end"
+expect_pixel 10 288 "#FFFFFF" "free column left of the axis"
+expect_pixel 551 288 "#FFFF00" "horizontal axis, right end"
+expect_pixel 552 288 "#FFFFFF" "free column right of the axis"
+expect_pixel 280 11 "#FFFF00" "vertical axis, top end"
+expect_pixel 280 10 "#FFFFFF" "free row above the axis"
+expect_pixel 280 567 "#FFFF00" "vertical axis, bottom end"
+expect_pixel 340 51 "#0000FF" "rolling line, top end"
+expect_pixel 340 50 "#FFFFFF" "above the rolling line"
+expect_pixel 340 527 "#0000FF" "rolling line, bottom end"
+expect_pixel 250 287 "#FF0000" "circle, left edge"
+expect_pixel 270 300 "#FFFFFF" "inside the circle"
+expect_pixel 337 288 "#0000FF" "start marker"
+# The finished curve: its points at 45, 90, 180 and 359 degrees.
+expect_pixel 339 263 "#000000" "curve at 45"
+expect_pixel 327 228 "#000000" "curve at 90"
+expect_pixel 220 194 "#000000" "curve at 180"
+expect_pixel 336 476 "#000000" "curve at 359"
+
+# Nové zadání hides the image area.
+click_client $((16 + 8 + 64)) $((160 + 144 + 12))
+sleep 0.5
+screenshot
+expect_pixel 280 288 "$background" "after Nové zadání"
+
+# Konec, then Esc: the question goes away and the program goes on.
+click_client $((304 + 48)) $((368 + 16))
+confirm=$(timeout 10 bash -c "$(declare -f wait_for_window); wait_for_window '^Confirm$'")
+if [ -z "$confirm" ]; then
+    fail "Konec did not ask"
+else
+    xdotool key Escape
+    wait_gone "$confirm" || fail "Esc did not close the question"
+fi
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the program ended after Esc"
+
+# Konec, then Enter: the program ends with exit code 0.
+click_client $((304 + 48)) $((368 + 16))
+confirm=$(timeout 10 bash -c "$(declare -f wait_for_window); wait_for_window '^Confirm$'")
+[ -n "$confirm" ] || fail "Konec did not ask the second time"
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+    fail "the program did not end after Enter"
+else
+    wait "$pid"
+    status=$?
+    [ $status -eq 0 ] || fail "exit code $status after Yes"
+fi
+pid=
+
+[ $failures -eq 0 ] && echo "PASS: session" || echo "$failures failure(s)"
+exit $(( failures > 0 ))
