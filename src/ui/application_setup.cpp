@@ -2,6 +2,7 @@
 #include "ui/application_setup.h"
 
 #include "ui/application_title.h"
+#include "ui/image_area.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,6 +19,7 @@ void ConfigureApplication(QApplication &app, const QString &executablePath)
     // name to every window title.
     app.setApplicationName(ApplicationTitle(executablePath));
     app.setWindowIcon(QIcon(QStringLiteral(":/rozvinka/mainicon.xpm")));
+    ImageArea::installAccessibility();
 }
 
 } // namespace rozvinka

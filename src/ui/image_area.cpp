@@ -1,11 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "ui/image_area.h"
 
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace rozvinka {
+
+namespace {
+
+class ImageAreaAccessible : public QAccessibleWidget
+{
+public:
+    explicit ImageAreaAccessible(ImageArea *area)
+        : QAccessibleWidget(area, QAccessible::Graphic)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description)
+            return static_cast<const ImageArea *>(widget())->description();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *imageAreaAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("rozvinka::ImageArea") && object->isWidgetType())
+        return new ImageAreaAccessible(static_cast<ImageArea *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void ImageArea::installAccessibility()
+{
+    QAccessible::installFactory(imageAreaAccessible);
+}
 
 ImageArea::ImageArea(QWidget *parent, int width, int height)
     : QWidget(parent)

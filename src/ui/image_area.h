@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace rozvinka {
 
 // The image area: shows its picture unscaled at its top-left corner. Until the
@@ -17,6 +19,14 @@ public:
     ImageArea(QWidget *parent, int width, int height);
 
     LazyPicture &picture() { return m_picture; }
+
+    // What assistive technology reads as the area's description, asked for only
+    // when it is read, so the tracing tick does no work for it.
+    void setDescriber(std::function<QString()> describer) { m_describer = std::move(describer); }
+    QString description() const { return m_describer ? m_describer() : QString(); }
+
+    // Makes the image areas describe themselves through description(); once per program.
+    static void installAccessibility();
     const LazyPicture &picture() const { return m_picture; }
 
     // Schedules a repaint of just the pixels a drawing operation changed;
@@ -30,6 +40,7 @@ protected:
 private:
     LazyPicture m_picture;
     bool m_isShowingPicture = false;
+    std::function<QString()> m_describer;
 };
 
 } // namespace rozvinka

@@ -171,6 +171,17 @@ void TForm1::createControls()
 
     Edit1->setAccessibleName(QStringLiteral("d"));
     Edit2->setAccessibleName(QStringLiteral("r"));
+    Image1->setAccessibleName(QStringLiteral("Obrázek křivky"));
+    Image1->setDescriber([this] { return describeImage(); });
+}
+
+QString TForm1::describeImage() const
+{
+    if (!Image1->picture().existing() || m_state.AngleLimit <= 0.0)
+        return QStringLiteral("Nic se nekreslí.");
+    return QStringLiteral("Křivka pro poměr d / r = %1, dosažený úhel %2°.")
+        .arg(QString::number(m_state.DistanceRatio, 'g', 10))
+        .arg(m_state.CurrentAngle);
 }
 
 void TForm1::wireEvents()

@@ -77,6 +77,7 @@ private:
     void setImageVisible(bool isVisible);
     void updateScrollExtent();
     void fitOuterSize();
+    QString describeImage() const;
 
     CurveState &m_state;
     DesignScale m_scale;

@@ -7,11 +7,13 @@
 #include "ui/image_area.h"
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -228,7 +230,7 @@ private slots:
         CurveState state;
         const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
         auto window = std::make_unique<TForm1>(state, dpi);
-        if (dpi == 96) {
+        if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) {
             QCOMPARE(window->Image1->size(), QSize(561, 577));
             return;
         }
@@ -517,6 +519,33 @@ private slots:
         window->close();
         QVERIFY(closer.hasSeenBox());
         QVERIFY(window->isVisible());
+    }
+
+    void accessibleNames()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!control->objectName().startsWith(QLatin1String("Label"))
+                && !control->objectName().contains(QRegularExpression("^(Edit|Button|Image|Group)")))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                qPrintable(control->objectName()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->Edit1)->text(QAccessible::Name),
+            QStringLiteral("d"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->Edit2)->text(QAccessible::Name),
+            QStringLiteral("r"));
+        QAccessibleInterface *image = QAccessible::queryAccessibleInterface(window->Image1);
+        QCOMPARE(image->text(QAccessible::Description), QStringLiteral("Nic se nekreslí."));
+        pressOk(*window, state, QStringLiteral("1"), QStringLiteral("2"));
+        // No tick runs between these lines and the reading.
+        state.CurrentAngle = 120;
+        const QString description = image->text(QAccessible::Description);
+        QCOMPARE(description, QStringLiteral("Křivka pro poměr d / r = 0.5, dosažený úhel 120°."));
+        state.AngleLimit = 0;
     }
 
     void placement()
