@@ -8,3 +8,10 @@ if(ROZVINKA_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(project_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Coverage instrumentation for libFuzzer (clang only), switched on by the fuzz
+# preset together with the sanitizers above.
+option(ROZVINKA_FUZZ "Instrument the libraries for libFuzzer and build the fuzz targets" OFF)
+if(ROZVINKA_FUZZ)
+    target_compile_options(project_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()
