@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace rozvinka {
@@ -248,8 +249,8 @@ bool TForm1::event(QEvent *event)
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && !property("frameFitted").toBool()) {
-        setProperty("frameFitted", true);
+    if (!event->spontaneous() && !m_isFrameFitted) {
+        m_isFrameFitted = true;
         fitOuterSize();
     }
 }

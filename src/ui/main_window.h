@@ -84,6 +84,7 @@ private:
     QScrollArea *m_scrollArea = nullptr;
     QWidget *m_canvas = nullptr;
     bool m_wasActivated = false;
+    bool m_isFrameFitted = false;
     bool m_isSessionEnding = false;
 };
 

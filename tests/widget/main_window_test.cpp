@@ -77,8 +77,21 @@ struct BoxSeen {
     QStringList buttons;
     QString focused;
     QString defaultButton;
-    double angleWhenOpen = 0;
 };
+
+BoxSeen describeBox(QMessageBox *box)
+{
+    BoxSeen seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.buttons = buttonTexts(box);
+    if (auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+        seen.focused = focus->text();
+    if (box->defaultButton())
+        seen.defaultButton = box->defaultButton()->text();
+    return seen;
+}
 
 } // namespace
 
@@ -99,26 +112,13 @@ private:
     }
 
     // Presses OK with the given texts and returns the box that came up, if any.
-    std::optional<BoxSeen> pressOk(TForm1 &window, CurveState &state, const QString &d,
-        const QString &r)
+    std::optional<BoxSeen> pressOk(TForm1 &window, const QString &d, const QString &r)
     {
         window.Edit1->setText(d);
         window.Edit2->setText(r);
         std::optional<BoxSeen> seen;
         BoxCloser closer(
-            [&](QMessageBox *box) {
-                BoxSeen s;
-                s.title = box->windowTitle();
-                s.text = box->text();
-                s.icon = box->icon();
-                s.buttons = buttonTexts(box);
-                if (auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget()))
-                    s.focused = focus->text();
-                if (box->defaultButton())
-                    s.defaultButton = box->defaultButton()->text();
-                s.angleWhenOpen = state.CurrentAngle;
-                seen = s;
-            },
+            [&](QMessageBox *box) { seen = describeBox(box); },
             Qt::Key_Escape);
         QTest::mouseClick(window.Button1, Qt::LeftButton);
         return seen;
@@ -362,7 +362,7 @@ private slots:
         QFETCH(QString, message);
         CurveState state;
         auto window = makeWindow(state);
-        const auto box = pressOk(*window, state, d, r);
+        const auto box = pressOk(*window, d, r);
         QVERIFY(box);
         QCOMPARE(box->title, QStringLiteral("Rozvinka"));
         QCOMPARE(box->text, message);
@@ -388,7 +388,7 @@ private slots:
         QFETCH(QString, text);
         CurveState state;
         auto window = makeWindow(state);
-        const auto box = pressOk(*window, state, d, QStringLiteral("0"));
+        const auto box = pressOk(*window, d, QStringLiteral("0"));
         QVERIFY(box);
         QCOMPARE(box->title, QStringLiteral("Rozvinka"));
         QCOMPARE(box->text, text);
@@ -402,7 +402,7 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        QVERIFY(!pressOk(*window, state, QStringLiteral("1"), QStringLiteral("1")));
+        QVERIFY(!pressOk(*window, QStringLiteral("1"), QStringLiteral("1")));
         QVERIFY(window->Image1->isVisible());
         const Picture *picture = window->Image1->picture().existing();
         QVERIFY(picture);
@@ -420,7 +420,7 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        pressOk(*window, state, QStringLiteral("2"), QStringLiteral("1"));
+        pressOk(*window, QStringLiteral("2"), QStringLiteral("1"));
         QTRY_VERIFY(state.CurrentAngle >= 5.0);
         QTest::mouseClick(window->Button3, Qt::LeftButton);
         QVERIFY(!window->Image1->isVisible());
@@ -454,7 +454,7 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        pressOk(*window, state, QStringLiteral("1"), QStringLiteral("1"));
+        pressOk(*window, QStringLiteral("1"), QStringLiteral("1"));
         QTRY_VERIFY(state.CurrentAngle >= 1.0);
         window->Edit1->setText(QStringLiteral("x"));
         double whenOpened = 0;
@@ -489,16 +489,7 @@ private slots:
         auto window = makeWindow(state);
         BoxSeen seen;
         BoxCloser closer(
-            [&](QMessageBox *box) {
-                seen.title = box->windowTitle();
-                seen.text = box->text();
-                seen.icon = box->icon();
-                seen.buttons = buttonTexts(box);
-                if (auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget()))
-                    seen.focused = focus->text();
-                if (box->defaultButton())
-                    seen.defaultButton = box->defaultButton()->text();
-            },
+            [&](QMessageBox *box) { seen = describeBox(box); },
             key);
         QTest::mouseClick(window->Button2, Qt::LeftButton);
         QVERIFY(closer.hasSeenBox());
@@ -540,7 +531,7 @@ private slots:
             QStringLiteral("r"));
         QAccessibleInterface *image = QAccessible::queryAccessibleInterface(window->Image1);
         QCOMPARE(image->text(QAccessible::Description), QStringLiteral("Nic se nekreslí."));
-        pressOk(*window, state, QStringLiteral("1"), QStringLiteral("2"));
+        pressOk(*window, QStringLiteral("1"), QStringLiteral("2"));
         // No tick runs between these lines and the reading.
         state.CurrentAngle = 120;
         const QString description = image->text(QAccessible::Description);
