@@ -64,3 +64,10 @@ for mode in idle curve; do
     done
     printf 'CPU over 10 s   rozvinka (%s) / empty timer: %.3f\n' "$mode" "$(printf '%s\n' "${ratios[@]}" | median)"
 done
+
+# The trace: OK to the 360th segment against 3.6 s, alone and with two other cores busy.
+"$bin/trace_bench" | sed 's/^/alone:        /'
+busy=()
+for _ in 1 2; do (while :; do :; done) & busy+=($!); done
+"$bin/trace_bench" | sed 's/^/2 cores busy: /'
+kill "${busy[@]}"
