@@ -79,6 +79,13 @@ struct BoxSeen {
     QString defaultButton;
 };
 
+// Where a control stands in the window's client area.
+QPoint clientPosition(const TForm1 &window, const QWidget *control)
+{
+    const QWidget *client = window.findChild<QWidget *>(QStringLiteral("Form1Client"));
+    return control->mapTo(client, QPoint(0, 0));
+}
+
 BoxSeen describeBox(QMessageBox *box)
 {
     BoxSeen seen;
@@ -155,8 +162,7 @@ private slots:
         auto window = makeWindow(state);
         auto *widget = window->findChild<QWidget *>(name);
         QVERIFY(widget);
-        const QWidget *client = window->findChild<QWidget *>(QStringLiteral("Form1Client"));
-        QCOMPARE(QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()), expected);
+        QCOMPARE(QRect(clientPosition(*window, widget), widget->size()), expected);
     }
 
     void labels_data()
@@ -192,15 +198,14 @@ private slots:
         auto window = makeWindow(state);
         auto *label = window->findChild<QLabel *>(name);
         QVERIFY(label);
-        const QWidget *client = window->findChild<QWidget *>(QStringLiteral("Form1Client"));
-        QCOMPARE(label->mapTo(client, QPoint(0, 0)), position);
+        QCOMPARE(clientPosition(*window, label), position);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->font().pixelSize(), fontPixels);
         // Sized to its text, filling its rectangle, never cut off and never under the image area.
         QCOMPARE(label->size(), label->sizeHint());
         QVERIFY(label->autoFillBackground());
         QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width());
-        QVERIFY(label->mapTo(client, QPoint(label->width(), 0)).x() <= 416);
+        QVERIFY(clientPosition(*window, label).x() + label->width() <= 416);
     }
 
     void groupAndRedLabels()
