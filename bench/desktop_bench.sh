@@ -2,37 +2,27 @@
 # Start-up and idle cost of rozvinka against floor programs, observed from
 # outside in an Xvfb display, measured side by side (A B A B ...); each figure
 # is the median of the pairwise ratios. Run inside run_in_xvfb.sh.
-#   start-up: launch until the window is mapped (xdotool waits for it), and peak memory
+#   start-up: launch until the window is mapped (an X11 watcher), and peak memory
 #   idle:     CPU time over 10 s, idle and with a finished curve, against an empty 10 ms timer
 set -uo pipefail
 bin=$1
 rounds=${ROUNDS:-7}
 
-now_ns() { date +%s%N; }
 median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU time of all the process's threads so far, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'; }
 
-# Starts a program, waits for its window to be mapped, ends it; sets
-# launch_us (launch to mapped) and launch_kib (peak memory once shown).
-launch() { # program title
-    local start end launched
-    start=$(now_ns)
-    "$1" &
-    launched=$!
-    xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
-    end=$(now_ns)
-    sleep 0.3
-    launch_us=$(( (end - start) / 1000 ))
-    launch_kib=$(awk '/VmHWM/ {print $2}' "/proc/$launched/status")
-    kill $launched
-    wait $launched 2>/dev/null
+# Starts a program under the X11 watcher, which sets launch_us (launch until
+# its window is mapped) and launch_kib (peak memory once it is shown).
+launch() { # program
+    read -r launch_us launch_kib < <("$bin/map_watcher" "$1")
 }
 
 time_ratios=() memory_ratios=()
 for _ in $(seq "$rounds"); do
-    launch "$bin/floor_window" Floor
+    launch "$bin/floor_window"
     ta=$launch_us ma=$launch_kib
-    launch "$bin/rozvinka" Rozvinka
+    launch "$bin/rozvinka"
     tb=$launch_us mb=$launch_kib
     time_ratios+=("$(echo "$tb / $ta" | bc -l)")
     memory_ratios+=("$(echo "$mb / $ma" | bc -l)")
@@ -40,7 +30,7 @@ done
 printf 'start-up time   rozvinka / empty window: %.3f\n' "$(printf '%s\n' "${time_ratios[@]}" | median)"
 printf 'peak memory     rozvinka / empty window: %.3f\n' "$(printf '%s\n' "${memory_ratios[@]}" | median)"
 
-idle_cpu() { # program title [curve]; prints CPU ticks over 10 s
+idle_cpu() { # program title [curve]; prints CPU nanoseconds over 10 s
     "$1" &
     local p=$! w before after
     w=$(xdotool search --sync --onlyvisible --name "^$2\$" | head -1)
@@ -49,9 +39,9 @@ idle_cpu() { # program title [curve]; prints CPU ticks over 10 s
         sleep 4
     fi
     sleep 0.5
-    before=$(cpu_ticks $p)
+    before=$(cpu_ns $p)
     sleep 10
-    after=$(cpu_ticks $p)
+    after=$(cpu_ns $p)
     kill $p; wait $p 2>/dev/null
     echo $((after - before))
 }
@@ -60,7 +50,7 @@ for mode in idle curve; do
     for _ in $(seq "${IDLE_ROUNDS:-3}"); do
         a=$(idle_cpu "$bin/idle_timer" Idle)
         b=$(idle_cpu "$bin/rozvinka" Rozvinka $mode)
-        ratios+=("$(echo "($b + 1) / ($a + 1)" | bc -l)")
+        ratios+=("$(echo "$b / $a" | bc -l)")
     done
     printf 'CPU over 10 s   rozvinka (%s) / empty timer: %.3f\n' "$mode" "$(printf '%s\n' "${ratios[@]}" | median)"
 done

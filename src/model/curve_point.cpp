@@ -19,6 +19,23 @@ namespace {
 // out on the side this constant puts them.
 constexpr long double P = 3.141592654L;
 
+// Sine and cosine of an extended angle. On x86 the FPU's own FSINCOS takes the
+// extended angle directly and costs a small fraction of the library's sinl and
+// cosl, whose exact range reduction is meant for huge arguments. FSINCOS is
+// exact enough for any angle of the curve (it reduces with a 66-bit pi, and
+// the angles here stay within a few turns); beyond 2^62 the library takes over.
+void sineAndCosine(long double angle, long double &sine, long double &cosine)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (fabsl(angle) < 0x1p62L) {
+        __asm__("fsincos" : "=t"(cosine), "=u"(sine) : "0"(angle));
+        return;
+    }
+#endif
+    sine = sinl(angle);
+    cosine = cosl(angle);
+}
+
 } // namespace
 
 std::int32_t TruncateOffset(long double offset)
@@ -39,8 +56,9 @@ PixelPoint CurvePoint(const CurveState &state, double t, std::int32_t cx, std::i
     const long double a = (P * angle) / 180;
     const long double f = ((radius * angle) * P) / 180;
     const long double u = static_cast<long double>(state.PointDistance) + radius;
-    const long double sine = sinl(a);
-    const long double cosine = cosl(a);
+    long double sine = 0;
+    long double cosine = 0;
+    sineAndCosine(a, sine, cosine);
     const long double y = sine * u - cosine * f;
     const long double x = cosine * u + sine * f;
     return { cx + TruncateOffset(x), cy - TruncateOffset(y) };

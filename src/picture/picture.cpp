@@ -188,7 +188,9 @@ PixelRect Picture::LineTo(std::int32_t x, std::int32_t y)
     // Walk the remaining steps with the usual error term, starting exactly at lo.
     std::int64_t offset = 0;
     std::int64_t error = 0;
-    if (major > 0) {
+    if (major > 0 && lo == 0) {
+        error = major; // the usual start, without wide arithmetic
+    } else if (major > 0) {
         const Wide numerator = Wide(2) * lo * minor + major;
         offset = static_cast<std::int64_t>(numerator / (Wide(2) * major));
         error = static_cast<std::int64_t>(numerator % (Wide(2) * major));

@@ -49,8 +49,10 @@ ImageArea::ImageArea(QWidget *parent, int width, int height)
 
 void ImageArea::showChanges(const PixelRect &changed)
 {
-    if (!m_isShowingPicture && m_picture.existing()) {
-        m_isShowingPicture = true;
+    const Picture *picture = m_picture.existing();
+    if (m_shown.isNull() && picture) {
+        m_shown = QImage(reinterpret_cast<const uchar *>(picture->bits()), picture->width(),
+            picture->height(), picture->bytesPerLine(), QImage::Format_RGB32);
         // From now on the picture covers the whole area, so the window's
         // background need not be painted beneath it.
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -64,15 +66,11 @@ void ImageArea::showChanges(const PixelRect &changed)
 
 void ImageArea::paintEvent(QPaintEvent *event)
 {
-    const Picture *picture = m_picture.existing();
-    if (!picture)
+    if (m_shown.isNull())
         return;
-    // Wraps the picture's pixels; no copy, no conversion.
-    const QImage image(reinterpret_cast<const uchar *>(picture->bits()), picture->width(),
-        picture->height(), picture->bytesPerLine(), QImage::Format_RGB32);
     QPainter painter(this);
-    const QRect area = event->rect() & image.rect();
-    painter.drawImage(area.topLeft(), image, area);
+    const QRect area = event->rect() & m_shown.rect();
+    painter.drawImage(area.topLeft(), m_shown, area);
 }
 
 } // namespace rozvinka

@@ -3,6 +3,7 @@
 
 #include "picture/lazy_picture.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -39,7 +40,8 @@ protected:
 
 private:
     LazyPicture m_picture;
-    bool m_isShowingPicture = false;
+    // Wraps the picture's pixels once it exists (they never move): no copy, no conversion.
+    QImage m_shown;
     std::function<QString()> m_describer;
 };
 

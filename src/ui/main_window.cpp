@@ -5,6 +5,7 @@
 #include "commands/parameter_entry.h"
 #include "commands/reference_scene.h"
 #include "model/tracing.h"
+#include "ui/auto_scroll.h"
 #include "ui/controls.h"
 #include "ui/handler_guard.h"
 #include "ui/image_area.h"
@@ -13,10 +14,8 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSessionManager>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -46,24 +45,16 @@ TForm1::TForm1(CurveState &state, int dotsPerInch)
     setWindowTitle(QStringLiteral("Rozvinka"));
     setFont(designFont(11));
 
-    // The scroll area stands for the window's client area and brings the
-    // scroll bars when the window is smaller than what its controls cover.
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setFocusPolicy(Qt::NoFocus);
-    m_scrollArea->setWidgetResizable(true);
-    m_canvas = new QWidget;
-    m_canvas->setObjectName(QStringLiteral("Form1Client"));
-    m_canvas->setBackgroundRole(QPalette::Button);
-    m_canvas->setAutoFillBackground(true);
-    m_scrollArea->setWidget(m_canvas);
-    auto *frameLayout = new QVBoxLayout(this);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    frameLayout->addWidget(m_scrollArea);
-
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
     createControls();
     wireEvents();
-    updateScrollExtent();
+    // Every control on the window itself scrolls; those in the group box go with it.
+    const QList<QWidget *> windowControls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    m_scroller = new AutoScroller(this);
+    for (QWidget *control : windowControls)
+        m_scroller->addControl(control);
+    m_scroller->refresh();
     resize(OuterSize);
 
     Timer2 = new QTimer(this);
@@ -113,7 +104,7 @@ QLabel *TForm1::addLabel(QWidget *parent, const QString &text, int left, int top
 
 void TForm1::createControls()
 {
-    QWidget *window = m_canvas;
+    QWidget *window = this;
     Label2 = addLabel(window, QStringLiteral("Rovnice popisující odvalování po kružnici je dána vztahy"),
         8, 17, 13);
     Label3 = addLabel(window, QStringLiteral("x = (r+d)*cos(t) +r*fi*sin(t),"), 24, 48, 19);
@@ -199,21 +190,15 @@ void TForm1::wireEvents()
     setTabOrder(Button2, Button1);
 }
 
-void TForm1::updateScrollExtent()
+QSize TForm1::scrollExtent() const
 {
-    QRect extent;
-    for (QObject *child : m_canvas->children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && !widget->isHidden())
-            extent = extent.united(widget->geometry());
-    }
-    m_canvas->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    return m_scroller->extent();
 }
 
 void TForm1::setImageVisible(bool isVisible)
 {
     Image1->setVisible(isVisible);
-    updateScrollExtent();
+    m_scroller->refresh();
 }
 
 void TForm1::fitOuterSize()

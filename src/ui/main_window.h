@@ -8,12 +8,12 @@
 
 class QGroupBox;
 class QLabel;
-class QScrollArea;
 class QSessionManager;
 class QTimer;
 
 namespace rozvinka {
 
+class AutoScroller;
 class EntryField;
 class ImageArea;
 class PushButton;
@@ -60,6 +60,9 @@ public:
     void FormCloseQuery(QObject *sender, bool &canClose);
     void Button3Click(QObject *sender);
 
+    // The extent of the visible controls, beyond which the window scrolls.
+    QSize scrollExtent() const;
+
     // Log-off or shut-down asks the same question; a refusal cancels it.
     void commitSessionData(QSessionManager &manager);
 
@@ -75,14 +78,13 @@ private:
     void place(QWidget *widget, int left, int top, int width, int height);
     QFont designFont(int pixels, bool isBold = false) const;
     void setImageVisible(bool isVisible);
-    void updateScrollExtent();
+
     void fitOuterSize();
     QString describeImage() const;
 
     CurveState &m_state;
     DesignScale m_scale;
-    QScrollArea *m_scrollArea = nullptr;
-    QWidget *m_canvas = nullptr;
+    AutoScroller *m_scroller = nullptr;
     bool m_wasActivated = false;
     bool m_isFrameFitted = false;
     bool m_isSessionEnding = false;

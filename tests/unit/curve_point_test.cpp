@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace rozvinka {
@@ -119,6 +120,28 @@ TEST_P(TruncateOffsetTest, TruncatesTowardZeroAndClamps)
 
 INSTANTIATE_TEST_SUITE_P(Offsets, TruncateOffsetTest, ::testing::ValuesIn(truncationCases),
     [](const auto &row) { return std::string(row.param.name); });
+
+// The processor's own sine and cosine must give the pixels that the library's
+// correctly rounded ones give, at every angle of the curve, for ratios near and far.
+TEST(CurvePointTest, AgreesWithTheLibrarySineAndCosineAtEveryAngle)
+{
+    constexpr long double p = 3.141592654L;
+    const std::pair<const char *, const char *> ratios[] = { { "0", "1" }, { "1", "1" },
+        { "-1", "1" }, { "2", "1" }, { "1", "3" }, { "-3", "2" }, { "-41", "10" }, { "7", "-13" },
+        { "1000", "1" }, { "-123456", "7" }, { "2147483647", "1000" } };
+    for (const auto &[d, r] : ratios) {
+        const CurveState state = StateFor(d, r);
+        for (int t = 0; t <= 360; ++t) {
+            const long double a = (p * t) / 180;
+            const long double f = ((static_cast<long double>(state.BaseRadius) * t) * p) / 180;
+            const long double u = static_cast<long double>(state.PointDistance) + state.BaseRadius;
+            const long double y = sinl(a) * u - cosl(a) * f;
+            const long double x = cosl(a) * u + sinl(a) * f;
+            const PixelPoint expected { cx + TruncateOffset(x), cy - TruncateOffset(y) };
+            ASSERT_EQ(CurvePoint(state, t, cx, cy), expected) << d << " : " << r << " at " << t;
+        }
+    }
+}
 
 // The extreme ratios the parser admits give offsets far beyond 32 bits; every
 // angle must still give a point whose coordinates leave room for later sums.

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -82,8 +83,7 @@ struct BoxSeen {
 // Where a control stands in the window's client area.
 QPoint clientPosition(const TForm1 &window, const QWidget *control)
 {
-    const QWidget *client = window.findChild<QWidget *>(QStringLiteral("Form1Client"));
-    return control->mapTo(client, QPoint(0, 0));
+    return control->mapTo(&window, QPoint(0, 0));
 }
 
 BoxSeen describeBox(QMessageBox *box)
@@ -437,8 +437,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(state.CurrentAngle, 0.0);
         // The scroll extent shrinks to the controls on the left.
-        const QWidget *client = window->findChild<QWidget *>(QStringLiteral("Form1Client"));
-        QVERIFY(client->minimumWidth() <= 416);
+        QVERIFY(window->scrollExtent().width() <= 416);
     }
 
     void imageAreaIsEmptyBeforeTheFirstOk()
@@ -447,8 +446,7 @@ private slots:
         auto window = makeWindow(state);
         QVERIFY(window->Image1->isVisible());
         QVERIFY(!window->Image1->picture().existing());
-        const QWidget *client = window->findChild<QWidget *>(QStringLiteral("Form1Client"));
-        QCOMPARE(client->minimumSize(), QSize(977, 617));
+        QCOMPARE(window->scrollExtent(), QSize(977, 617));
         const QImage shown = window->grab().toImage();
         const QColor background = QApplication::palette().color(QPalette::Button);
         QCOMPARE(shown.pixelColor(416 + 280, 40 + 288), background);
@@ -542,6 +540,33 @@ private slots:
         const QString description = image->text(QAccessible::Description);
         QCOMPARE(description, QStringLiteral("Křivka pro poměr d / r = 0.5, dosažený úhel 120°."));
         state.AngleLimit = 0;
+    }
+
+    void scrollBarsWhenSmallerThanTheControls()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        auto *horizontal = window->findChild<QScrollBar *>(QStringLiteral("HorizontalScrollBar"));
+        auto *vertical = window->findChild<QScrollBar *>(QStringLiteral("VerticalScrollBar"));
+        QVERIFY(horizontal && vertical);
+        window->resize(977, 617); // exactly the extent: no bars
+        QVERIFY(!horizontal->isVisible());
+        QVERIFY(!vertical->isVisible());
+        window->resize(976, 617);
+        QVERIFY(horizontal->isVisible());
+        QVERIFY(vertical->isVisible()); // the bar's own height takes the room below
+        horizontal->setValue(horizontal->maximum());
+        // Scrolling moves the controls; the image area's right edge meets the bar.
+        QCOMPARE(window->Image1->geometry().right() + 1, vertical->x());
+        QCOMPARE(window->Button2->x(), 304 - horizontal->value());
+        horizontal->setValue(0);
+        QCOMPARE(clientPosition(*window, window->Button2), QPoint(304, 368));
+        // With the image area hidden, the controls on the left fit: no bars.
+        window->resize(600, 640);
+        QVERIFY(horizontal->isVisible());
+        QTest::mouseClick(window->Button3, Qt::LeftButton);
+        QVERIFY(!horizontal->isVisible());
+        QVERIFY(!vertical->isVisible());
     }
 
     void placement()

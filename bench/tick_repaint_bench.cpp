@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// Ticks with their repaint, for counting instructions under callgrind (which
+// is repeatable where seconds are not). Only the function measured_ticks is
+// collected (--toggle-collect=measured_ticks), so start-up is not counted.
+//
+//   tick_repaint_bench rozvinka <d> <r>  the real window: Timer2Timer, then the
+//                                        repaint of what it changed
+//   tick_repaint_bench baseline          only what a tick must do: one 2-pixel
+//                                        segment with QPainter on a 561 x 577
+//                                        QImage and update() of its rectangle
+// Both run 360 ticks, one curve, each followed by the event processing that paints.
+#include "model/curve_point.h"
+#include "model/curve_state.h"
+#include "ui/application_setup.h"
+#include "ui/controls.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr int Ticks = 360;
+
+// The baseline's image area: shows its image, repainting what update() asked for.
+class BaselineArea : public QWidget
+{
+public:
+    BaselineArea()
+        : m_image(561, 577, QImage::Format_RGB32)
+    {
+        m_image.fill(Qt::white);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(561, 577);
+    }
+
+    void tick(int angle)
+    {
+        const rozvinka::PixelPoint from = point(angle);
+        const rozvinka::PixelPoint to = point(angle + 1);
+        QPainter painter(&m_image);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(from.x, from.y, to.x, to.y);
+        update(QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+            QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
+                .adjusted(-2, -2, 2, 2));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.drawImage(event->rect().topLeft(), m_image, event->rect());
+    }
+
+private:
+    rozvinka::PixelPoint point(int angle) const
+    {
+        rozvinka::CurveState state;
+        state.BaseRadius = 30.0;
+        state.PointDistance = 30.0;
+        return rozvinka::CurvePoint(state, angle, 280, 288);
+    }
+
+    QImage m_image;
+};
+
+} // namespace
+
+extern "C" __attribute__((noinline)) void measured_ticks(const std::function<void(int)> *tick)
+{
+    for (int angle = 0; angle < Ticks; ++angle) {
+        (*tick)(angle);
+        QCoreApplication::processEvents();
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath());
+    const bool isBaseline = argc > 1 && std::strcmp(argv[1], "baseline") == 0;
+
+    rozvinka::CurveState state;
+    std::unique_ptr<rozvinka::TForm1> window;
+    std::unique_ptr<BaselineArea> baseline;
+    std::function<void(int)> tick;
+    if (isBaseline) {
+        baseline = std::make_unique<BaselineArea>();
+        baseline->show();
+        tick = [&](int angle) { baseline->tick(angle); };
+    } else {
+        window = std::make_unique<rozvinka::TForm1>(state, 96);
+        window->show();
+        // The one activation resets the tracing: let it happen before OK.
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        // Ticks are driven here, one by one, instead of by the clock.
+        window->Timer2->stop();
+        window->Edit1->setText(QString::fromLatin1(argc > 2 ? argv[2] : "1"));
+        window->Edit2->setText(QString::fromLatin1(argc > 3 ? argv[3] : "1"));
+        window->Button1->click();
+        tick = [&](int) { window->Timer2Timer(window->Timer2); };
+    }
+    // Let the first show and the scene be painted before counting.
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    if (!isBaseline && state.AngleLimit != 360.0) {
+        std::fprintf(stderr, "the tracing did not start\n");
+        return 1;
+    }
+    measured_ticks(&tick);
+    if (!isBaseline && state.CurrentAngle != 360.0) {
+        std::fprintf(stderr, "the curve was not traced\n");
+        return 1;
+    }
+    std::printf("%d ticks done\n", Ticks);
+    return 0;
+}
