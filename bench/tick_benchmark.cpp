@@ -20,7 +20,8 @@ namespace {
 
 using namespace rozvinka;
 
-struct Tracing {
+struct Tracing
+{
     CurveState state;
     LazyPicture picture { 561, 577 };
 
@@ -39,7 +40,8 @@ struct Tracing {
     }
 };
 
-struct Ratio {
+struct Ratio
+{
     const char *name;
     const char *d;
     const char *r;
@@ -59,7 +61,8 @@ double nanosecondsPerTick(Tracing &tracing, int ticks)
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < ticks; ++i)
         tracing.tick();
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::nano> elapsed
+        = std::chrono::steady_clock::now() - start;
     return elapsed.count() / ticks;
 }
 

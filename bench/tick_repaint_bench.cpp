@@ -50,7 +50,7 @@ public:
         painter.drawLine(from.x, from.y, to.x, to.y);
         update(QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
             QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
-                .adjusted(-2, -2, 2, 2));
+                   .adjusted(-2, -2, 2, 2));
     }
 
 protected:

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     });
     app.exec();
     std::sort(ratios.begin(), ratios.end());
-    std::printf("trace OK -> 360th segment / 3.6 s: %.4f (median of %d)\n", ratios[traces / 2],
-        traces);
+    std::printf(
+        "trace OK -> 360th segment / 3.6 s: %.4f (median of %d)\n", ratios[traces / 2], traces);
     return 0;
 }

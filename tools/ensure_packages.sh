@@ -21,6 +21,7 @@ ensure_packages() {
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation)
 # What the tests need beyond that: GoogleTest; an X server with a window
 # manager and the tools that type, click and take screenshots; the validators
-# of the desktop entry and the AppStream metadata; clang for the fuzz targets.
+# of the desktop entry and the AppStream metadata; clang for the fuzz targets;
+# clang-format, whose layout the sources keep.
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick openbox
-    desktop-file-utils appstream clang libclang-rt-14-dev)
+    desktop-file-utils appstream clang libclang-rt-14-dev clang-format)

@@ -9,11 +9,11 @@ namespace rozvinka {
 
 // What the OK command found in the two typed texts.
 enum class ParameterOutcome {
-    DRejected,        // show DMessage in the plain box; nothing else changes
-    RRejected,        // show RMessage in the plain box; nothing else changes
-    DivisionByZero,   // r = 0 and d != 0: the error box
+    DRejected, // show DMessage in the plain box; nothing else changes
+    RRejected, // show RMessage in the plain box; nothing else changes
+    DivisionByZero, // r = 0 and d != 0: the error box
     InvalidOperation, // r = 0 and d = 0: the error box
-    Accepted,         // state set; show the image area and draw the reference scene
+    Accepted, // state set; show the image area and draw the reference scene
 };
 
 inline constexpr std::string_view DMessage
@@ -32,6 +32,7 @@ std::string_view OutcomeText(ParameterOutcome outcome);
 // PointDistance = DistanceRatio * BaseRadius likewise, and AngleLimit = 360.
 // A rejected text or r = 0 leaves everything but BaseRadius unchanged.
 // CurrentAngle is never touched. The texts are UTF-8.
-ParameterOutcome AcceptParameters(CurveState &state, std::string_view dText, std::string_view rText);
+ParameterOutcome AcceptParameters(
+    CurveState &state, std::string_view dText, std::string_view rText);
 
 } // namespace rozvinka

@@ -27,7 +27,8 @@ PixelRect DrawReferenceScene(Picture &picture, const CurveState &state)
 
     picture.PenColor(clBlue);
     // The column of the curve's point at angle 0.
-    const long double startOffset = static_cast<long double>(state.PointDistance) + state.BaseRadius;
+    const long double startOffset
+        = static_cast<long double>(state.PointDistance) + state.BaseRadius;
     const std::int32_t xs = cx + TruncateOffset(startOffset);
     picture.MoveTo(xs, height - 50);
     changed = changed.united(picture.LineTo(xs, 50));

@@ -10,12 +10,13 @@ namespace rozvinka {
 // whole number from 0 to 360, advanced only by the tracing tick and set back to
 // 0 only at activation and by New input; BaseRadius is 0.0 until the first OK
 // and 30.0 afterwards.
-struct CurveState {
-    double BaseRadius = 0.0;    // radius of the fixed circle as drawn, pixels
+struct CurveState
+{
+    double BaseRadius = 0.0; // radius of the fixed circle as drawn, pixels
     double DistanceRatio = 0.0; // d / r of the last accepted OK
     double PointDistance = 0.0; // DistanceRatio * BaseRadius, pixels
-    double CurrentAngle = 0.0;  // rolling angle reached, degrees
-    double AngleLimit = 0.0;    // angle at which the tracing stops, degrees
+    double CurrentAngle = 0.0; // rolling angle reached, degrees
+    double AngleLimit = 0.0; // angle at which the tracing stops, degrees
 };
 
 } // namespace rozvinka

@@ -7,7 +7,8 @@ namespace rozvinka {
 
 // A 24-bit colour as 0xRRGGBB. The picture stores it as the word 0xFFRRGGBB,
 // which is the pixel layout of QImage::Format_RGB32.
-struct Color {
+struct Color
+{
     std::uint32_t rgb = 0;
 
     constexpr std::uint32_t word() const { return 0xFF000000u | (rgb & 0x00FFFFFFu); }

@@ -7,7 +7,8 @@
 namespace rozvinka {
 
 // A pixel position: x to the right, y downward, (0, 0) the top-left pixel.
-struct PixelPoint {
+struct PixelPoint
+{
     std::int32_t x = 0;
     std::int32_t y = 0;
 
@@ -16,7 +17,8 @@ struct PixelPoint {
 
 // A half-open rectangle of pixels: left <= x < right, top <= y < bottom.
 // Drawing operations return the one they changed; an empty one means no pixel changed.
-struct PixelRect {
+struct PixelRect
+{
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t right = 0;
@@ -33,8 +35,8 @@ struct PixelRect {
             return *this;
         if (isEmpty())
             return other;
-        return { std::min(left, other.left), std::min(top, other.top),
-            std::max(right, other.right), std::max(bottom, other.bottom) };
+        return { std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom) };
     }
 
     friend constexpr bool operator==(const PixelRect &, const PixelRect &) = default;

@@ -24,7 +24,8 @@ std::int64_t firstStepReaching(std::int64_t k, std::int64_t major, std::int64_t 
 }
 
 // A coordinate that moves by `step` (+1 or -1) per count from `start`.
-struct AxisWalk {
+struct AxisWalk
+{
     std::int64_t start;
     std::int64_t step;
 
@@ -44,7 +45,8 @@ struct AxisWalk {
 };
 
 // The horizontal pixel span of an ellipse on one row, or nothing.
-struct Span {
+struct Span
+{
     std::int64_t from;
     std::int64_t to;
     bool isEmpty() const { return from > to; }
@@ -98,10 +100,9 @@ private:
 Picture::Picture(std::int32_t width, std::int32_t height)
     : m_width(std::max(width, 0))
     , m_height(std::max(height, 0))
-    , m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
-          clWhite.word())
-{
-}
+    , m_pixels(
+          static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), clWhite.word())
+{ }
 
 Color Picture::pixel(std::int32_t x, std::int32_t y) const
 {
@@ -111,8 +112,8 @@ Color Picture::pixel(std::int32_t x, std::int32_t y) const
         & 0x00FFFFFFu };
 }
 
-void Picture::fillSpan(std::int64_t y, std::int64_t from, std::int64_t to, std::uint32_t word,
-    ChangeTracker &changes)
+void Picture::fillSpan(
+    std::int64_t y, std::int64_t from, std::int64_t to, std::uint32_t word, ChangeTracker &changes)
 {
     if (y < 0 || y >= m_height)
         return;

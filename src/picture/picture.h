@@ -82,7 +82,8 @@ public:
 
     // Paints every pixel with left <= x < right and top <= y < bottom in the
     // brush colour; no outline.
-    PixelRect FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    PixelRect FillRect(
+        std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
 private:
     class ChangeTracker;

@@ -31,10 +31,7 @@ void AutoScroller::addControl(QWidget *control)
     m_controls.emplace_back(control, control->pos());
 }
 
-QPoint AutoScroller::offset() const
-{
-    return { m_horizontal->value(), m_vertical->value() };
-}
+QPoint AutoScroller::offset() const { return { m_horizontal->value(), m_vertical->value() }; }
 
 void AutoScroller::refresh()
 {

@@ -15,8 +15,7 @@ class ImageAreaAccessible : public QAccessibleWidget
 public:
     explicit ImageAreaAccessible(ImageArea *area)
         : QAccessibleWidget(area, QAccessible::Graphic)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -35,10 +34,7 @@ QAccessibleInterface *imageAreaAccessible(const QString &className, QObject *obj
 
 } // namespace
 
-void ImageArea::installAccessibility()
-{
-    QAccessible::installFactory(imageAreaAccessible);
-}
+void ImageArea::installAccessibility() { QAccessible::installFactory(imageAreaAccessible); }
 
 ImageArea::ImageArea(QWidget *parent, int width, int height)
     : QWidget(parent)

@@ -105,20 +105,21 @@ QLabel *TForm1::addLabel(QWidget *parent, const QString &text, int left, int top
 void TForm1::createControls()
 {
     QWidget *window = this;
-    Label2 = addLabel(window, QStringLiteral("Rovnice popisující odvalování po kružnici je dána vztahy"),
-        8, 17, 13);
+    Label2 = addLabel(window,
+        QStringLiteral("Rovnice popisující odvalování po kružnici je dána vztahy"), 8, 17, 13);
     Label3 = addLabel(window, QStringLiteral("x = (r+d)*cos(t) +r*fi*sin(t),"), 24, 48, 19);
     Label1 = addLabel(window, QStringLiteral("y = (r+d)*sin(t) - r*fi*cos(t),"), 24, 80, 19);
     Label5 = addLabel(window,
-        QStringLiteral("kde r je poloměr stojící kružnice, d je vzdálenost tvořícího bodu od kružnice.."),
+        QStringLiteral(
+            "kde r je poloměr stojící kružnice, d je vzdálenost tvořícího bodu od kružnice.."),
         12, 120, 0);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Odvalování vně kružnice"), window);
     GroupBox1->setFont(designFont(16));
     place(GroupBox1, 16, 160, 385, 185);
 
-    Label9 = addLabel(GroupBox1,
-        QStringLiteral("Zadejte d/r: d >0  - zkrácená, d < 0 - prodloužená"), 8, 32, 0);
+    Label9 = addLabel(
+        GroupBox1, QStringLiteral("Zadejte d/r: d >0  - zkrácená, d < 0 - prodloužená"), 8, 32, 0);
     Label4 = addLabel(GroupBox1, QStringLiteral("d = 0 prostá rozvinka."), 8, 56, 0);
     Label10 = addLabel(GroupBox1, QStringLiteral("d : r = "), 8, 96, 0);
     Label11 = addLabel(GroupBox1, QStringLiteral(":"), 144, 96, 0);
@@ -190,10 +191,7 @@ void TForm1::wireEvents()
     setTabOrder(Button2, Button1);
 }
 
-QSize TForm1::scrollExtent() const
-{
-    return m_scroller->extent();
-}
+QSize TForm1::scrollExtent() const { return m_scroller->extent(); }
 
 void TForm1::setImageVisible(bool isVisible)
 {
@@ -299,15 +297,9 @@ void TForm1::Timer2Timer(QObject *)
     RunGuarded([this] { Image1->showChanges(AdvanceTracing(m_state, Image1->picture())); });
 }
 
-void TForm1::Button2Click(QObject *)
-{
-    close();
-}
+void TForm1::Button2Click(QObject *) { close(); }
 
-void TForm1::FormCloseQuery(QObject *, bool &canClose)
-{
-    canClose = ConfirmQuit();
-}
+void TForm1::FormCloseQuery(QObject *, bool &canClose) { canClose = ConfirmQuit(); }
 
 void TForm1::Button3Click(QObject *)
 {

@@ -18,10 +18,7 @@ void check(bool condition)
         std::abort();
 }
 
-bool same(double a, double b)
-{
-    return a == b || (a != a && b != b);
-}
+bool same(double a, double b) { return a == b || (a != a && b != b); }
 
 } // namespace
 

@@ -26,11 +26,13 @@ CurveState StateFor(std::string_view d, std::string_view r)
 
 // Truncated offsets (x, y) at the angles 0, 1, 45, 90, 180, 359, 360.
 constexpr std::array<double, 7> angles { 0, 1, 45, 90, 180, 359, 360 };
-struct Offset {
+struct Offset
+{
     int x;
     int y;
 };
-struct WorkedRow {
+struct WorkedRow
+{
     const char *name;
     const char *d;
     const char *r;
@@ -40,21 +42,27 @@ struct WorkedRow {
 
 const WorkedRow workedRows[] = {
     { "ZeroToOne", "0", "1", 0,
-        { { { 30, 0 }, { 30, 0 }, { 37, 4 }, { 47, 30 }, { -30, 94 }, { 26, -188 }, { 30, -188 } } } },
+        { { { 30, 0 }, { 30, 0 }, { 37, 4 }, { 47, 30 }, { -30, 94 }, { 26, -188 },
+            { 30, -188 } } } },
     { "OneToOne", "1", "1", 30,
-        { { { 60, 0 }, { 59, 0 }, { 59, 25 }, { 47, 60 }, { -60, 94 }, { 56, -188 }, { 60, -188 } } } },
+        { { { 60, 0 }, { 59, 0 }, { 59, 25 }, { 47, 60 }, { -60, 94 }, { 56, -188 },
+            { 60, -188 } } } },
     { "MinusOneToOne", "-1", "1", -30,
         { { { 0, 0 }, { 0, 0 }, { 16, -16 }, { 47, 0 }, { 0, 94 }, { -3, -187 }, { 0, -188 } } } },
     { "TwoToOne", "2", "1", 60,
-        { { { 90, 0 }, { 89, 1 }, { 80, 46 }, { 47, 90 }, { -90, 94 }, { 86, -189 }, { 90, -188 } } } },
+        { { { 90, 0 }, { 89, 1 }, { 80, 46 }, { 47, 90 }, { -90, 94 }, { 86, -189 },
+            { 90, -188 } } } },
     { "OneToThree", "1", "3", 10,
-        { { { 40, 0 }, { 40, 0 }, { 44, 11 }, { 47, 40 }, { -40, 94 }, { 36, -188 }, { 40, -188 } } } },
+        { { { 40, 0 }, { 40, 0 }, { 44, 11 }, { 47, 40 }, { -40, 94 }, { 36, -188 },
+            { 40, -188 } } } },
     { "MinusThreeToTwo", "-3", "2", -45,
         { { { -15, 0 }, { -14, 0 }, { 6, -27 }, { 47, -14 }, { 14, 94 }, { -18, -187 },
             { -14, -188 } } } },
 };
 
-class WorkedValuesTest : public ::testing::TestWithParam<WorkedRow> { };
+class WorkedValuesTest : public ::testing::TestWithParam<WorkedRow>
+{
+};
 
 TEST_P(WorkedValuesTest, GivesTheTabulatedPixel)
 {
@@ -95,7 +103,8 @@ TEST(CurvePointTest, BeforeTheFirstOkEveryAngleGivesTheCentre)
 }
 
 // Offsets are truncated toward zero, never rounded or floored.
-struct TruncationCase {
+struct TruncationCase
+{
     const char *name;
     long double offset;
     std::int32_t expected;
@@ -111,7 +120,9 @@ const TruncationCase truncationCases[] = {
     { "JustInsideTheClamp", 1073741823.9L, 1073741823 },
 };
 
-class TruncateOffsetTest : public ::testing::TestWithParam<TruncationCase> { };
+class TruncateOffsetTest : public ::testing::TestWithParam<TruncationCase>
+{
+};
 
 TEST_P(TruncateOffsetTest, TruncatesTowardZeroAndClamps)
 {

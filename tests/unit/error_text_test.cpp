@@ -12,7 +12,8 @@ namespace {
 
 using rozvinka::PrintTo; // table rows print as their names
 
-struct ErrorTextCase {
+struct ErrorTextCase
+{
     const char *name;
     std::string_view message;
     std::string_view expected;
@@ -30,7 +31,9 @@ const ErrorTextCase errorTextCases[] = {
     { "Empty", "", "" },
 };
 
-class ErrorBoxTextTest : public ::testing::TestWithParam<ErrorTextCase> { };
+class ErrorBoxTextTest : public ::testing::TestWithParam<ErrorTextCase>
+{
+};
 
 TEST_P(ErrorBoxTextTest, AppendsFullStopAboveItsCode)
 {

@@ -24,7 +24,8 @@ CurveState MidCurve()
     return state;
 }
 
-struct EntryCase {
+struct EntryCase
+{
     const char *name;
     std::string_view d;
     std::string_view r;
@@ -47,11 +48,12 @@ const EntryCase entryCases[] = {
     { "OneToMinusTwo", "1", "-2", ParameterOutcome::Accepted, -0.5, -15.0 },
     { "MinusOneToTwo", "-1", "2", ParameterOutcome::Accepted, -0.5, -15.0 },
     { "MinusFortyOneToTen", "-41", "10", ParameterOutcome::Accepted, -4.1, -122.99999999999999 },
-    { "Int32MaxToOne", "2147483647", "1", ParameterOutcome::Accepted, 2147483647.0,
-        64424509410.0 },
+    { "Int32MaxToOne", "2147483647", "1", ParameterOutcome::Accepted, 2147483647.0, 64424509410.0 },
 };
 
-class AcceptParametersTest : public ::testing::TestWithParam<EntryCase> { };
+class AcceptParametersTest : public ::testing::TestWithParam<EntryCase>
+{
+};
 
 TEST_P(AcceptParametersTest, ChangesStateAsItsOutcomeSays)
 {

@@ -12,7 +12,8 @@ namespace {
 
 using rozvinka::PrintTo; // table rows print as their names
 
-struct ParseCase {
+struct ParseCase
+{
     const char *name;
     std::string_view text;
     std::optional<std::int32_t> expected;
@@ -66,13 +67,18 @@ const ParseCase parseCases[] = {
     { "TwoPrefixes", "$0x1", std::nullopt },
     { "SignAfterPrefix", "$-1", std::nullopt },
     { "TabIsNoBlank", "\t7", std::nullopt },
-    { "NoBreakSpaceIsNoBlank", "\xC2\xA0" "7", std::nullopt },
+    { "NoBreakSpaceIsNoBlank",
+        "\xC2\xA0"
+        "7",
+        std::nullopt },
     { "EmbeddedNul", "7\0"sv, std::nullopt },
     { "ArabicIndicDigit", "\xD9\xA7", std::nullopt },
     { "FullwidthDigit", "\xEF\xBC\x97", std::nullopt },
 };
 
-class ParseWholeNumberTest : public ::testing::TestWithParam<ParseCase> { };
+class ParseWholeNumberTest : public ::testing::TestWithParam<ParseCase>
+{
+};
 
 TEST_P(ParseWholeNumberTest, Matches)
 {

@@ -40,7 +40,8 @@ TEST(PictureTest, ColoursAreStoredAsRgb32Words)
     }
 }
 
-struct LineCase {
+struct LineCase
+{
     const char *name;
     PixelPoint from;
     PixelPoint to;
@@ -63,8 +64,7 @@ const LineCase lineCases[] = {
         ".......\n.......\n.......\n.......\n.......\n" },
     { "WideCoversEndPoint", { 2, 2 }, { 5, 2 }, 2,
         ".......\n.#####.\n.#####.\n.......\n.......\n" },
-    { "WideVertical", { 3, 4 }, { 3, 1 }, 2,
-        "..##...\n..##...\n..##...\n..##...\n..##...\n" },
+    { "WideVertical", { 3, 4 }, { 3, 1 }, 2, "..##...\n..##...\n..##...\n..##...\n..##...\n" },
     { "ZeroLengthWideLeavesADot", { 3, 2 }, { 3, 2 }, 2,
         ".......\n..##...\n..##...\n.......\n.......\n" },
     { "ClippedAtTheLeftEdge", { -3, 1 }, { 3, 1 }, 1,
@@ -75,7 +75,9 @@ const LineCase lineCases[] = {
         ".......\n.......\n.......\n.......\n#######\n" },
 };
 
-class LineToTest : public ::testing::TestWithParam<LineCase> { };
+class LineToTest : public ::testing::TestWithParam<LineCase>
+{
+};
 
 TEST_P(LineToTest, CoversExactlyTheseSteps)
 {
@@ -238,7 +240,7 @@ TEST(FillRectTest, IsHalfOpenAndClipped)
     EXPECT_EQ(Render(picture), "......\n.##...\n.##...\n......\n");
     EXPECT_EQ(picture.FillRect(-100, 3, INT32_MAX, INT32_MAX), (PixelRect { 0, 3, 6, 4 }));
     EXPECT_TRUE(picture.FillRect(4, 0, 2, 2).isEmpty()); // reversed: nothing
-    EXPECT_TRUE(picture.FillRect(1, 1, 3, 3).isEmpty());  // already black
+    EXPECT_TRUE(picture.FillRect(1, 1, 3, 3).isEmpty()); // already black
     EXPECT_EQ(Render(picture), "......\n.##...\n.##...\n######\n");
 }
 

@@ -110,7 +110,8 @@ TEST(ReferenceSceneTest, LeavesTheFreeEdgesAndThePenAsTheyShouldBe)
     EXPECT_EQ(picture.brushColor(), clWhite);
 }
 
-struct StartColumnCase {
+struct StartColumnCase
+{
     const char *name;
     const char *d;
     const char *r;
@@ -130,7 +131,9 @@ const StartColumnCase startColumns[] = {
     { "Int32MinToOne", "-2147483648", "1", -1 },
 };
 
-class StartColumnTest : public ::testing::TestWithParam<StartColumnCase> { };
+class StartColumnTest : public ::testing::TestWithParam<StartColumnCase>
+{
+};
 
 TEST_P(StartColumnTest, RollingLineStandsInTheStartColumn)
 {

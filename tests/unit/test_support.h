@@ -26,6 +26,8 @@ inline void PrintTo(const PixelRect &rect, std::ostream *out)
 }
 
 // A table row prints as its name, so test listings read "Ratios/.../OneToOne".
+// clang-format 14 cannot lay out a requires clause.
+// clang-format off
 template <typename Row>
     requires requires(const Row &row) {
         { row.name } -> std::convertible_to<const char *>;
@@ -34,6 +36,7 @@ void PrintTo(const Row &row, std::ostream *out)
 {
     *out << row.name;
 }
+// clang-format on
 
 } // namespace rozvinka
 

@@ -17,7 +17,8 @@ constexpr int W = 561;
 constexpr int H = 577;
 
 // The program's shared state in small: the curve state and the image area's picture.
-struct Program {
+struct Program
+{
     CurveState state;
     LazyPicture picture { W, H };
 

@@ -71,7 +71,8 @@ QStringList buttonTexts(QMessageBox *box)
     return texts;
 }
 
-struct BoxSeen {
+struct BoxSeen
+{
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -124,9 +125,7 @@ private:
         window.Edit1->setText(d);
         window.Edit2->setText(r);
         std::optional<BoxSeen> seen;
-        BoxCloser closer(
-            [&](QMessageBox *box) { seen = describeBox(box); },
-            Qt::Key_Escape);
+        BoxCloser closer([&](QMessageBox *box) { seen = describeBox(box); }, Qt::Key_Escape);
         QTest::mouseClick(window.Button1, Qt::LeftButton);
         return seen;
     }
@@ -354,10 +353,14 @@ private slots:
             "d musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.");
         const QString rMessage = QStringLiteral(
             "r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.");
-        QTest::newRow("BothEmpty") << "" << "" << dMessage;
-        QTest::newRow("DWrong") << "1.5" << "2" << dMessage;
-        QTest::newRow("REmpty") << "7" << "" << rMessage;
-        QTest::newRow("CzechLettersInR") << "7" << "ř" << rMessage;
+        QTest::newRow("BothEmpty") << ""
+                                   << "" << dMessage;
+        QTest::newRow("DWrong") << "1.5"
+                                << "2" << dMessage;
+        QTest::newRow("REmpty") << "7"
+                                << "" << rMessage;
+        QTest::newRow("CzechLettersInR") << "7"
+                                         << "ř" << rMessage;
     }
 
     void rejectedInputShowsThePlainMessage()
@@ -383,8 +386,10 @@ private slots:
     {
         QTest::addColumn<QString>("d");
         QTest::addColumn<QString>("text");
-        QTest::newRow("DNonZero") << "5" << "Floating point division by zero.";
-        QTest::newRow("DZero") << "0" << "Invalid floating point operation.";
+        QTest::newRow("DNonZero") << "5"
+                                  << "Floating point division by zero.";
+        QTest::newRow("DZero") << "0"
+                               << "Invalid floating point operation.";
     }
 
     void divisionByZeroShowsTheErrorBox()
@@ -491,9 +496,7 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         BoxSeen seen;
-        BoxCloser closer(
-            [&](QMessageBox *box) { seen = describeBox(box); },
-            key);
+        BoxCloser closer([&](QMessageBox *box) { seen = describeBox(box); }, key);
         QTest::mouseClick(window->Button2, Qt::LeftButton);
         QVERIFY(closer.hasSeenBox());
         QCOMPARE(seen.title, QStringLiteral("Confirm"));
@@ -521,12 +524,13 @@ private slots:
         auto window = makeWindow(state);
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!control->objectName().startsWith(QLatin1String("Label"))
-                && !control->objectName().contains(QRegularExpression("^(Edit|Button|Image|Group)")))
+                && !control->objectName().contains(
+                    QRegularExpression("^(Edit|Button|Image|Group)")))
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
             QVERIFY(accessible);
-            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
-                qPrintable(control->objectName()));
+            QVERIFY2(
+                !accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(window->Edit1)->text(QAccessible::Name),
             QStringLiteral("d"));
@@ -581,13 +585,20 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("UpperCaseWithExtension") << "/opt/KRIVKA.EXE" << "Krivka";
-        QTest::newRow("LowerCase") << "/opt/krivka.exe" << "krivka";
-        QTest::newRow("TwoStops") << "/skola/KRIVKA.V2.EXE" << "Krivka";
-        QTest::newRow("NoStop") << "/usr/bin/ROZVINKA" << "Rozvinka";
-        QTest::newRow("DotInFolder") << "/home/a.b/rozvinka" << "rozvinka";
-        QTest::newRow("CzechLetters") << "/x/ŘÍZENÍ" << "Řízení";
-        QTest::newRow("BareName") << "rozvinka" << "rozvinka";
+        QTest::newRow("UpperCaseWithExtension") << "/opt/KRIVKA.EXE"
+                                                << "Krivka";
+        QTest::newRow("LowerCase") << "/opt/krivka.exe"
+                                   << "krivka";
+        QTest::newRow("TwoStops") << "/skola/KRIVKA.V2.EXE"
+                                  << "Krivka";
+        QTest::newRow("NoStop") << "/usr/bin/ROZVINKA"
+                                << "Rozvinka";
+        QTest::newRow("DotInFolder") << "/home/a.b/rozvinka"
+                                     << "rozvinka";
+        QTest::newRow("CzechLetters") << "/x/ŘÍZENÍ"
+                                      << "Řízení";
+        QTest::newRow("BareName") << "rozvinka"
+                                  << "rozvinka";
     }
 
     void applicationTitle()
