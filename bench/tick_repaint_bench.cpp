@@ -85,7 +85,7 @@ extern "C" __attribute__((noinline)) void measured_ticks(const std::function<voi
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath());
+    rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), 96);
     const bool isBaseline = argc > 1 && std::strcmp(argv[1], "baseline") == 0;
 
     rozvinka::CurveState state;

@@ -18,7 +18,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath());
+    rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), 96);
     rozvinka::CurveState state;
     rozvinka::TForm1 window(state, 96);
     window.show();

@@ -18,7 +18,7 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation)
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev libgl-dev fonts-liberation)
 # What the tests need beyond that: GoogleTest; an X server with a window
 # manager and the tools that type, click and take screenshots; the validators
 # of the desktop entry and the AppStream metadata; clang for the fuzz targets;

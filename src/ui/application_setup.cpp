@@ -2,23 +2,28 @@
 #include "ui/application_setup.h"
 
 #include "ui/application_title.h"
+#include "ui/design_font.h"
 #include "ui/image_area.h"
+#include "ui/mainicon.xpm"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
 namespace rozvinka {
 
-void ConfigureApplication(QApplication &app, const QString &executablePath)
+void ConfigureApplication(QApplication &app, const QString &executablePath, int dotsPerInch)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     app.setPalette(app.style()->standardPalette());
+    QApplication::setFont(DesignFont(DesignScale(dotsPerInch), WindowFontPixels));
     // The application name, not the display name: Qt would append a display
     // name to every window title.
     app.setApplicationName(ApplicationTitle(executablePath));
-    app.setWindowIcon(QIcon(QStringLiteral(":/rozvinka/mainicon.xpm")));
+    // Read straight from the compiled-in XPM: no image plugins are loaded for it.
+    app.setWindowIcon(QIcon(QPixmap(mainicon)));
     ImageArea::installAccessibility();
 }
 

@@ -57,7 +57,7 @@ void ImageArea::showChanges(const PixelRect &changed)
     }
     if (changed.isEmpty())
         return;
-    update(QRect(changed.left, changed.top, changed.width(), changed.height()));
+    repaint(QRect(changed.left, changed.top, changed.width(), changed.height()));
 }
 
 void ImageArea::paintEvent(QPaintEvent *event)

@@ -30,9 +30,11 @@ public:
     static void installAccessibility();
     const LazyPicture &picture() const { return m_picture; }
 
-    // Schedules a repaint of just the pixels a drawing operation changed;
-    // nothing when it changed none. The first call after the picture came into
-    // being repaints the whole area, which turns from background to picture.
+    // Repaints at once just the pixels a drawing operation changed; nothing
+    // when it changed none. A tick makes one change, so painting it straight
+    // away costs less than a posted update request and paints the same. The
+    // first call after the picture came into being schedules a repaint of the
+    // whole area, which turns from background to picture.
     void showChanges(const PixelRect &changed);
 
 protected:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/curve_state.h"
 #include "ui/application_setup.h"
+#include "ui/font_configuration.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 
@@ -9,6 +10,7 @@
 
 #include <exception>
 #include <memory>
+#include <thread>
 
 namespace rozvinka {
 namespace {
@@ -16,11 +18,10 @@ namespace {
 // The state of the curve, one for the whole run, outside the window.
 CurveState curveState;
 
-int run(QApplication &app)
+int run(QApplication &app, int dotsPerInch)
 {
     std::unique_ptr<TForm1> Form1;
     try {
-        const int dotsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
         Form1 = std::make_unique<TForm1>(curveState, dotsPerInch);
     } catch (const std::exception &error) {
         ShowApplicationError(QString::fromLocal8Bit(error.what()));
@@ -45,7 +46,12 @@ int main(int, char *argv[])
     // The program reads no arguments: Qt gets only the program's name.
     int argumentCount = 1;
     char *arguments[] = { argv[0], nullptr };
+    // The font configuration loads while Qt connects to the display; it is
+    // complete before the first font is looked up.
+    std::thread fontConfiguration(rozvinka::LoadFontConfiguration);
     QApplication app(argumentCount, arguments);
-    rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath());
-    return rozvinka::run(app);
+    fontConfiguration.join();
+    const int dotsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), dotsPerInch);
+    return rozvinka::run(app, dotsPerInch);
 }

@@ -7,6 +7,7 @@
 #include "model/tracing.h"
 #include "ui/auto_scroll.h"
 #include "ui/controls.h"
+#include "ui/design_font.h"
 #include "ui/handler_guard.h"
 #include "ui/image_area.h"
 #include "ui/message_boxes.h"
@@ -33,9 +34,6 @@ constexpr int TracingPeriodMilliseconds = 10;
 constexpr int FrameFitAttempts = 50;
 constexpr int FrameFitIntervalMilliseconds = 20;
 
-const QStringList designFaces { QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-    QStringLiteral("Arimo"), QStringLiteral("Arial") };
-
 } // namespace
 
 TForm1::TForm1(CurveState &state, int dotsPerInch)
@@ -43,7 +41,7 @@ TForm1::TForm1(CurveState &state, int dotsPerInch)
     , m_scale(dotsPerInch)
 {
     setWindowTitle(QStringLiteral("Rozvinka"));
-    setFont(designFont(11));
+    setFont(designFont(WindowFontPixels));
 
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -76,12 +74,7 @@ QPoint TForm1::InitialPosition(const QSize &desktop)
 
 QFont TForm1::designFont(int pixels, bool isBold) const
 {
-    QFont font;
-    font.setFamilies(designFaces);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(m_scale(pixels));
-    font.setBold(isBold);
-    return font;
+    return DesignFont(m_scale, pixels, isBold);
 }
 
 void TForm1::place(QWidget *widget, int left, int top, int width, int height)

@@ -4,6 +4,7 @@
 #include "ui/application_setup.h"
 #include "ui/application_title.h"
 #include "ui/controls.h"
+#include "ui/design_scale.h"
 #include "ui/image_area.h"
 #include "ui/main_window.h"
 
@@ -133,8 +134,13 @@ private:
 private slots:
     void initTestCase()
     {
-        ConfigureApplication(*qApp, QStringLiteral("/opt/rozvinka/ROZVINKA"));
+        const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+        ConfigureApplication(*qApp, QStringLiteral("/opt/rozvinka/ROZVINKA"), dpi);
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Rozvinka"));
+        // Boxes and fields start out in the window font of the design.
+        QCOMPARE(QApplication::font().pixelSize(), DesignScale(dpi)(11));
+        QCOMPARE(QApplication::font().families().value(0), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
     }
 
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
