@@ -10,7 +10,6 @@
 
 #include <exception>
 #include <memory>
-#include <thread>
 
 namespace rozvinka {
 namespace {
@@ -48,9 +47,9 @@ int main(int, char *argv[])
     char *arguments[] = { argv[0], nullptr };
     // The font configuration loads while Qt connects to the display; it is
     // complete before the first font is looked up.
-    std::thread fontConfiguration(rozvinka::LoadFontConfiguration);
+    rozvinka::FontConfigurationLoader fontConfiguration;
     QApplication app(argumentCount, arguments);
-    fontConfiguration.join();
+    fontConfiguration.wait();
     const int dotsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), dotsPerInch);
     return rozvinka::run(app, dotsPerInch);
