@@ -23,5 +23,5 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev 
 # manager and the tools that type, click and take screenshots; the validators
 # of the desktop entry and the AppStream metadata; clang for the fuzz targets;
 # clang-format, whose layout the sources keep.
-TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick openbox
+TEST_PACKAGES=(libgtest-dev libx11-dev xvfb xauth x11-utils xdotool openbox
     desktop-file-utils appstream clang libclang-rt-14-dev clang-format)

@@ -2,7 +2,7 @@
 # Runs a test script in a fresh Xvfb display (1280 x 1024, 24 bits) with the
 # openbox window manager. Exits 77 (skipped) when the tools are missing.
 set -euo pipefail
-for tool in xvfb-run openbox xdotool import convert xwininfo; do
+for tool in xvfb-run openbox xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 script=$1

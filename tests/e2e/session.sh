@@ -4,7 +4,8 @@
 # program goes on) and with Enter (it ends with exit code 0).
 set -uo pipefail
 program=$1
-shot=$(mktemp --suffix=.png)
+shot=$(mktemp --suffix=.ppm)
+source "$(dirname "$0")/screenshot.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
 failures=0
@@ -17,12 +18,8 @@ client_origin() {
     origin_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
     origin_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
 }
-screenshot() { import -window root "$shot"; }
 # The colour at a point of the image area of the last screenshot, as #RRGGBB.
-pixel() {
-    convert "$shot" -crop "1x1+$((origin_x + 416 + $1))+$((origin_y + 40 + $2))" +repage \
-        -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
-}
+pixel() { screen_pixel "$shot" $((origin_x + 416 + $1)) $((origin_y + 40 + $2)); }
 expect_pixel() { # x y colour what
     local got
     got=$(pixel "$1" "$2")
@@ -49,7 +46,7 @@ sleep 0.5
 client_origin
 
 # Before the first OK the image area shows only the window's background.
-screenshot
+screenshot "$shot"
 background=$(pixel -100 300)
 expect_pixel 280 288 "$background" "before OK"
 
@@ -62,12 +59,12 @@ xdotool key Tab Tab Return
 finished=no
 for _ in $(seq 100); do
     sleep 0.2
-    screenshot
+    screenshot "$shot"
     [ "$(pixel 340 476)" = "#000000" ] && { finished=yes; break; }
 done
 [ $finished = yes ] || fail "the curve did not reach its point at 360"
 sleep 0.3
-screenshot
+screenshot "$shot"
 # The reference scene.
 expect_pixel 11 288 "#FFFF00" "horizontal axis, left end"
 expect_pixel 10 288 "#FFFFFF" "free column left of the axis"
@@ -91,7 +88,7 @@ expect_pixel 336 476 "#000000" "curve at 359"
 # Nové zadání hides the image area.
 click_client $((16 + 8 + 64)) $((160 + 144 + 12))
 sleep 0.5
-screenshot
+screenshot "$shot"
 expect_pixel 280 288 "$background" "after Nové zadání"
 
 # Konec, then Esc: the question goes away and the program goes on.

@@ -7,7 +7,8 @@
 set -uo pipefail
 program=$1
 seconds=${SOAK_SECONDS:-60}
-shot=$(mktemp --suffix=.png)
+shot=$(mktemp --suffix=.ppm)
+source "$(dirname "$0")/screenshot.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 RANDOM=20261220
 
@@ -93,8 +94,8 @@ close_boxes
 info=$(xwininfo -id "$window")
 x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
 y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-import -window root "$shot"
-pixel() { convert "$shot" -crop "1x1+$((x + 416 + $1))+$((y + 40 + $2))" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+screenshot "$shot"
+pixel() { screen_pixel "$shot" $((x + 416 + $1)) $((y + 40 + $2)); }
 [ "$(pixel 340 100)" = "#0000FF" ] || fail "no rolling line for 1 : 1"
 [ "$(pixel 220 194)" = "#000000" ] || fail "no curve point at 180 for 1 : 1"
 [ "$(pixel 10 288)" = "#FFFFFF" ] || fail "the picture was not white after Nové zadání"

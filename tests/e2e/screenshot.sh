@@ -1,0 +1,19 @@
+# Screenshots for the end-to-end tests, sourced by them. SCREEN_GRAB names the
+# program that saves the display as a binary PPM.
+#   screenshot FILE       saves what the display shows now
+#   screen_pixel FILE X Y prints the colour at (X, Y) of that shot as #RRGGBB
+
+screenshot() { "$SCREEN_GRAB" "$1"; }
+
+screen_pixel() {
+    local magic width height maximum header
+    { read -r magic; read -r width height; read -r maximum; } <"$1"
+    header=$((${#magic} + ${#width} + ${#height} + ${#maximum} + 4))
+    [ "$2" -ge 0 ] && [ "$2" -lt "$width" ] && [ "$3" -ge 0 ] && [ "$3" -lt "$height" ] || {
+        echo "outside"
+        return
+    }
+    od -An -tx1 -v -j $((header + ($3 * width + $2) * 3)) -N3 "$1" |
+        tr -d ' \n' | tr 'a-f' 'A-F' | sed 's/^/#/'
+    echo
+}
