@@ -6,7 +6,7 @@
 #   idle:     CPU time over 10 s, idle and with a finished curve, against an empty 10 ms timer
 set -uo pipefail
 bin=$1
-rounds=${ROUNDS:-7}
+rounds=${ROUNDS:-21}
 
 median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 # CPU time of all the process's threads so far, in nanoseconds.
@@ -18,17 +18,29 @@ launch() { # program
     read -r launch_us launch_kib < <("$bin/map_watcher" "$1")
 }
 
-time_ratios=() memory_ratios=()
+# The empty window is the floor; the window with one label shows what text
+# alone costs above it. One launch of each first, so that no measured one
+# reads its libraries and fonts from disk.
+programs=(floor_window rozvinka label_window)
+for program in "${programs[@]}"; do launch "$bin/$program"; done
+time_ratios=() memory_ratios=() label_time_ratios=() label_memory_ratios=()
 for _ in $(seq "$rounds"); do
     launch "$bin/floor_window"
     ta=$launch_us ma=$launch_kib
     launch "$bin/rozvinka"
     tb=$launch_us mb=$launch_kib
+    launch "$bin/label_window"
+    tc=$launch_us mc=$launch_kib
     time_ratios+=("$(echo "$tb / $ta" | bc -l)")
     memory_ratios+=("$(echo "$mb / $ma" | bc -l)")
+    label_time_ratios+=("$(echo "$tc / $ta" | bc -l)")
+    label_memory_ratios+=("$(echo "$mc / $ma" | bc -l)")
 done
-printf 'start-up time   rozvinka / empty window: %.3f\n' "$(printf '%s\n' "${time_ratios[@]}" | median)"
-printf 'peak memory     rozvinka / empty window: %.3f\n' "$(printf '%s\n' "${memory_ratios[@]}" | median)"
+ratio() { printf '%s\n' "$@" | median; }
+printf 'start-up time   rozvinka / empty window: %.3f   (one label / empty window: %.3f)\n' \
+    "$(ratio "${time_ratios[@]}")" "$(ratio "${label_time_ratios[@]}")"
+printf 'peak memory     rozvinka / empty window: %.3f   (one label / empty window: %.3f)\n' \
+    "$(ratio "${memory_ratios[@]}")" "$(ratio "${label_memory_ratios[@]}")"
 
 idle_cpu() { # program title [curve]; prints CPU nanoseconds over 10 s
     "$1" &
