@@ -1,16 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "ui/design_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace rozvinka {
 
+namespace {
+
+// The first of the design's faces that is installed, looked up once. Qt then
+// gets that one family: given a list, it would work out the fallback faces of
+// every font up front, one of the dearest steps of start-up, where with one
+// family it looks them up only if a character is missing. When none of them is
+// installed under its own name, Qt gets the whole list and resolves aliases.
+const QStringList &designFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList faces { QStringLiteral("MS Sans Serif"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial") };
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &face : faces)
+            if (installed.contains(face, Qt::CaseInsensitive))
+                return QStringList { face };
+        return faces;
+    }();
+    return families;
+}
+
+} // namespace
+
 QFont DesignFont(const DesignScale &scale, int designPixels, bool isBold)
 {
-    static const QStringList faces { QStringLiteral("MS Sans Serif"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial") };
     QFont font;
-    font.setFamilies(faces);
+    font.setFamilies(designFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(scale(designPixels));
     font.setBold(isBold);

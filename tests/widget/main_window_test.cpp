@@ -137,9 +137,15 @@ private slots:
         const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
         ConfigureApplication(*qApp, QStringLiteral("/opt/rozvinka/ROZVINKA"), dpi);
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Rozvinka"));
-        // Boxes and fields start out in the window font of the design.
-        QCOMPARE(QApplication::font().pixelSize(), DesignScale(dpi)(11));
-        QCOMPARE(QApplication::font().families().value(0), QStringLiteral("MS Sans Serif"));
+        // Boxes and fields start out in the window font of the design, given to
+        // Qt as the one face that Qt itself would choose from the design's list.
+        const QFont font = QApplication::font();
+        QCOMPARE(font.pixelSize(), DesignScale(dpi)(11));
+        QCOMPARE(font.families().size(), 1);
+        QFont listed = font;
+        listed.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("Arimo"), QStringLiteral("Arial") });
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(listed).family());
         QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
     }
 
