@@ -2,7 +2,6 @@
 #include "ui/design_font.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace rozvinka {
 
@@ -16,18 +15,23 @@ namespace {
 const QStringList &designFamilies()
 {
     static const QStringList families = [] {
-        const QStringList faces { QStringLiteral("MS Sans Serif"),
-            QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial") };
         const QStringList installed = QFontDatabase::families();
-        for (const QString &face : faces)
+        for (const QString &face : DesignFaces())
             if (installed.contains(face, Qt::CaseInsensitive))
                 return QStringList { face };
-        return faces;
+        return DesignFaces();
     }();
     return families;
 }
 
 } // namespace
+
+const QStringList &DesignFaces()
+{
+    static const QStringList faces { QStringLiteral("MS Sans Serif"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial") };
+    return faces;
+}
 
 QFont DesignFont(const DesignScale &scale, int designPixels, bool isBold)
 {

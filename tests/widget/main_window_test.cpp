@@ -4,6 +4,7 @@
 #include "ui/application_setup.h"
 #include "ui/application_title.h"
 #include "ui/controls.h"
+#include "ui/design_font.h"
 #include "ui/design_scale.h"
 #include "ui/image_area.h"
 #include "ui/main_window.h"
@@ -143,8 +144,7 @@ private slots:
         QCOMPARE(font.pixelSize(), DesignScale(dpi)(11));
         QCOMPARE(font.families().size(), 1);
         QFont listed = font;
-        listed.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-            QStringLiteral("Arimo"), QStringLiteral("Arial") });
+        listed.setFamilies(DesignFaces());
         QCOMPARE(QFontInfo(font).family(), QFontInfo(listed).family());
         QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
     }
