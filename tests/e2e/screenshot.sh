@@ -3,6 +3,8 @@
 #   screenshot FILE       saves what the display shows now
 #   screen_pixel FILE X Y prints the colour at (X, Y) of that shot as #RRGGBB
 
+: "${SCREEN_GRAB:?names no screen_grab program (CTest sets it)}"
+
 screenshot() { "$SCREEN_GRAB" "$1"; }
 
 screen_pixel() {
