@@ -48,9 +48,9 @@ public:
         QPainter painter(&m_image);
         painter.setPen(QPen(Qt::black, 2));
         painter.drawLine(from.x, from.y, to.x, to.y);
-        update(QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
-            QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
-                   .adjusted(-2, -2, 2, 2));
+        const QRect segment(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+            QPoint(std::max(from.x, to.x), std::max(from.y, to.y)));
+        update(segment.adjusted(-2, -2, 2, 2));
     }
 
 protected:

@@ -22,6 +22,7 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev 
 # What the tests need beyond that: GoogleTest; an X server with a window
 # manager and the tools that type, click and take screenshots; the validators
 # of the desktop entry and the AppStream metadata; clang for the fuzz targets;
-# clang-format, whose layout the sources keep.
+# clang-format, whose layout the sources keep; git, for the check in a fresh
+# clone.
 TEST_PACKAGES=(libgtest-dev libx11-dev xvfb xauth x11-utils xdotool openbox
-    desktop-file-utils appstream clang libclang-rt-14-dev clang-format)
+    desktop-file-utils appstream clang libclang-rt-dev clang-format git)

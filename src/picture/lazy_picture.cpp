@@ -6,7 +6,7 @@ namespace rozvinka {
 LazyPicture::LazyPicture(std::int32_t width, std::int32_t height)
     : m_width(width)
     , m_height(height)
-{ }
+{}
 
 Picture &LazyPicture::get()
 {

@@ -15,7 +15,7 @@ int scaleRounded(long long a, long long b, long long c)
 
 DesignScale::DesignScale(int dotsPerInch)
     : m_textHeight(scaleRounded(DesignTextHeight, dotsPerInch > 0 ? dotsPerInch : 96, 96))
-{ }
+{}
 
 int DesignScale::operator()(int designPixels) const
 {

@@ -8,7 +8,7 @@ namespace rozvinka {
 // A failure of FcInit is left to Qt, which calls it again and copes on its own.
 FontConfigurationLoader::FontConfigurationLoader()
     : m_thread([] { FcInit(); })
-{ }
+{}
 
 FontConfigurationLoader::~FontConfigurationLoader() { wait(); }
 

@@ -15,7 +15,7 @@ class ImageAreaAccessible : public QAccessibleWidget
 public:
     explicit ImageAreaAccessible(ImageArea *area)
         : QAccessibleWidget(area, QAccessible::Graphic)
-    { }
+    {}
 
     QString text(QAccessible::Text kind) const override
     {

@@ -1,21 +1,51 @@
 #!/usr/bin/env bash
 # Runs a test script in a fresh Xvfb display (1280 x 1024, 24 bits) with the
 # openbox window manager. Exits 77 (skipped) when the tools are missing.
+#
+# Xvfb picks a free display number itself and reports it on a descriptor
+# (-displayfd), so tests that start at the same moment never race for one.
+# XVFB_WINDOW_MANAGER=none runs the script without a window manager.
 set -euo pipefail
-for tool in xvfb-run openbox xdotool xwininfo; do
+window_manager=${XVFB_WINDOW_MANAGER:-openbox}
+tools=(Xvfb xdotool xwininfo xprop)
+[ "$window_manager" = none ] || tools+=("$window_manager")
+for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 script=$1
 shift
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    openbox >/dev/null 2>&1 &
+
+ready=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ready" 2>/dev/null &
+server=$!
+wm=
+cleanup() {
+    [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    rm -f "$ready"
+}
+trap cleanup EXIT
+
+for _ in $(seq 200); do
+    [ -s "$ready" ] && break
+    kill -0 "$server" 2>/dev/null || { echo "FAIL: Xvfb did not start"; exit 1; }
+    sleep 0.05
+done
+number=$(head -n 1 "$ready")
+[ -n "$number" ] || { echo "FAIL: Xvfb reported no display"; exit 1; }
+export DISPLAY=":$number"
+unset WAYLAND_DISPLAY XAUTHORITY
+
+if [ "$window_manager" != none ]; then
+    "$window_manager" >/dev/null 2>&1 &
     wm=$!
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
         sleep 0.05
     done
-    bash "$@"
-    status=$?
-    kill $wm 2>/dev/null || true
-    exit $status
-' bash "$script" "$@"
+fi
+
+status=0
+bash "$script" "$@" || status=$?
+exit $status

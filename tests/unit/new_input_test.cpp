@@ -16,9 +16,10 @@ TEST(NewInputTest, BeforeAnyOkCreatesTheWhitePicture)
     CurveState state;
     LazyPicture picture(561, 577);
     EXPECT_TRUE(ClearForNewInput(state, picture).isEmpty()); // created white: nothing changes
-    ASSERT_NE(picture.existing(), nullptr);
-    EXPECT_EQ(picture.existing()->width(), 561);
-    EXPECT_EQ(picture.existing()->height(), 577);
+    const Picture *created = picture.existing();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->width(), 561);
+    EXPECT_EQ(created->height(), 577);
 }
 
 TEST(NewInputTest, WipesThePictureAndKeepsTheRatio)
