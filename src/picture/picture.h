@@ -38,9 +38,9 @@ public:
     // The colour at (x, y); the point must lie inside the picture.
     Color pixel(std::int32_t x, std::int32_t y) const;
 
-    Color penColor() const { return m_penColor; }
-    std::int32_t penWidth() const { return m_penWidth; }
-    Color brushColor() const { return m_brushColor; }
+    Color currentPenColor() const { return m_penColor; }
+    std::int32_t currentPenWidth() const { return m_penWidth; }
+    Color currentBrushColor() const { return m_brushColor; }
     PixelPoint position() const { return m_position; }
 
     // Set the pen for the lines and outlines drawn after them, and the fill of

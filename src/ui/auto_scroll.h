@@ -30,8 +30,6 @@ public:
     // The right-most and bottom-most edges of the visible controls.
     QSize extent() const { return m_extent; }
     QPoint offset() const;
-    QScrollBar *horizontalBar() const { return m_horizontal; }
-    QScrollBar *verticalBar() const { return m_vertical; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

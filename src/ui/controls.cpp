@@ -4,7 +4,16 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace rozvinka {
+
+EntryField::EntryField(QWidget *parent)
+    : QLineEdit(parent)
+{
+    // The toolkit's default stops at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void EntryField::focusInEvent(QFocusEvent *event)
 {

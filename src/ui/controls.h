@@ -6,14 +6,14 @@
 
 namespace rozvinka {
 
-// An entry field that selects its whole text when it gets the focus from the
-// keyboard or from the program, but not from a mouse click (which places the
-// caret) nor when the window is merely re-activated.
+// An entry field without a length limit that selects its whole text when it
+// gets the focus from the keyboard or from the program, but not from a mouse
+// click (which places the caret) nor when the window is merely re-activated.
 class EntryField : public QLineEdit
 {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit EntryField(QWidget *parent);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

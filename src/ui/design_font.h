@@ -9,7 +9,7 @@
 namespace rozvinka {
 
 // The window font of the design: "MS Sans Serif" at 11 pixels (8 points at 96 dpi).
-constexpr int WindowFontPixels = 11;
+constexpr int WindowFontPixels = DesignScale::DesignFontHeight;
 
 // The design's faces in order of preference: "MS Sans Serif", then the
 // metric-compatible faces that stand in for it where it is missing.

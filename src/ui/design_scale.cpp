@@ -11,10 +11,16 @@ int scaleRounded(long long a, long long b, long long c)
     return c == 0 ? 0 : static_cast<int>((a * b * 2 + c) / (c * 2));
 }
 
+int textHeightAt(int dotsPerInch)
+{
+    const int fontHeight = scaleRounded(DesignScale::DesignFontHeight, dotsPerInch, 96);
+    return fontHeight * DesignScale::DesignTextHeight / DesignScale::DesignFontHeight;
+}
+
 } // namespace
 
 DesignScale::DesignScale(int dotsPerInch)
-    : m_textHeight(scaleRounded(DesignTextHeight, dotsPerInch > 0 ? dotsPerInch : 96, 96))
+    : m_textHeight(textHeightAt(dotsPerInch > 0 ? dotsPerInch : 96))
 {}
 
 int DesignScale::operator()(int designPixels) const

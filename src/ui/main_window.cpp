@@ -86,7 +86,10 @@ QLabel *TForm1::addLabel(QWidget *parent, const QString &text, int left, int top
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
+    // The face colour behind the text comes from the window (the button role);
+    // the text itself is drawn in the window-text colour, not the button text.
     label->setAutoFillBackground(true);
+    label->setForegroundRole(QPalette::WindowText);
     if (fontPixels > 0)
         label->setFont(designFont(fontPixels));
     // Sized to its text, keeping its left edge.

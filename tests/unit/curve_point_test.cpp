@@ -64,7 +64,7 @@ class WorkedValuesTest : public ::testing::TestWithParam<WorkedRow>
 {
 };
 
-TEST_P(WorkedValuesTest, GivesTheTabulatedPixel)
+TEST_P(WorkedValuesTest, GivesTheWorkedPixelAtEachAngle)
 {
     const WorkedRow &row = GetParam();
     const CurveState state = StateFor(row.d, row.r);
@@ -79,7 +79,7 @@ TEST_P(WorkedValuesTest, GivesTheTabulatedPixel)
 INSTANTIATE_TEST_SUITE_P(Ratios, WorkedValuesTest, ::testing::ValuesIn(workedRows),
     [](const auto &row) { return std::string(row.param.name); });
 
-TEST(CurvePointTest, OneToOneStartsAndEndsAtTheTabulatedPixels)
+TEST(CurvePointTest, OneToOneStartsAndEndsAtItsWorkedPixels)
 {
     const CurveState state = StateFor("1", "1");
     EXPECT_EQ(CurvePoint(state, 0, cx, cy), (PixelPoint { 340, 288 }));
@@ -94,6 +94,43 @@ TEST(CurvePointTest, MinusFortyOneToTenStartsNinetyTwoLeftOfTheCentre)
     EXPECT_NE(state.PointDistance, -123.0);
     EXPECT_EQ(CurvePoint(state, 0, cx, cy), (PixelPoint { cx - 92, cy }));
 }
+
+// Ratios whose start lies just below a whole pixel only in extended precision:
+// the stored distance is a little short of a whole number, and distance + 30
+// crosses a power of two, so the same sum in double rounds up to the whole
+// number and the truncated pixel is one further out.
+struct ExtendedSumRow
+{
+    const char *name;
+    const char *d;
+    const char *r;
+    int startOffset;
+};
+
+const ExtendedSumRow extendedSumRows[] = {
+    { "FortyOneToTen", "41", "10", 152 },
+    { "EightyTwoToTwenty", "82", "20", 152 },
+    { "FortyNineToThree", "49", "3", 519 },
+    { "HundredOneToThree", "101", "3", 1039 },
+    { "HundredNinetyNineToSix", "199", "6", 1024 },
+};
+
+class ExtendedSumTest : public ::testing::TestWithParam<ExtendedSumRow>
+{
+};
+
+TEST_P(ExtendedSumTest, StartPixelKeepsTheBitsThatDoubleWouldRoundAway)
+{
+    const ExtendedSumRow &row = GetParam();
+    const CurveState state = StateFor(row.d, row.r);
+    const long double start = static_cast<long double>(state.PointDistance) + 30.0L;
+    ASSERT_LT(start, row.startOffset + 1.0L);
+    ASSERT_EQ(state.PointDistance + 30.0, row.startOffset + 1.0); // what double would give
+    EXPECT_EQ(CurvePoint(state, 0, cx, cy), (PixelPoint { cx + row.startOffset, cy }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ExtendedSumTest, ::testing::ValuesIn(extendedSumRows),
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(CurvePointTest, BeforeTheFirstOkEveryAngleGivesTheCentre)
 {

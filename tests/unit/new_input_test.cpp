@@ -37,7 +37,7 @@ TEST(NewInputTest, WipesThePictureAndKeepsTheRatio)
     ASSERT_FALSE(drawn.isEmpty());
     EXPECT_EQ(ClearForNewInput(state, picture), drawn);
     EXPECT_EQ(CountOf(picture.get(), clWhite), 40 * 30);
-    EXPECT_EQ(picture.get().brushColor(), clWhite);
+    EXPECT_EQ(picture.get().currentBrushColor(), clWhite);
     EXPECT_EQ(state.AngleLimit, 0.0);
     EXPECT_EQ(state.CurrentAngle, 0.0);
     EXPECT_EQ(state.BaseRadius, 30.0);

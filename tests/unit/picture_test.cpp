@@ -21,9 +21,9 @@ TEST(PictureTest, IsCreatedWhiteWithTheDefaultDrawingState)
 {
     const Picture picture(3, 2);
     EXPECT_EQ(Render(picture), "...\n...\n");
-    EXPECT_EQ(picture.penColor(), clBlack);
-    EXPECT_EQ(picture.penWidth(), 1);
-    EXPECT_EQ(picture.brushColor(), clWhite);
+    EXPECT_EQ(picture.currentPenColor(), clBlack);
+    EXPECT_EQ(picture.currentPenWidth(), 1);
+    EXPECT_EQ(picture.currentBrushColor(), clWhite);
     EXPECT_EQ(picture.bytesPerLine(), 12);
     EXPECT_EQ(picture.bits()[0], 0xFFFFFFFFu); // Format_RGB32 word of white
 }

@@ -105,9 +105,9 @@ TEST(ReferenceSceneTest, LeavesTheFreeEdgesAndThePenAsTheyShouldBe)
     EXPECT_EQ(picture.pixel(280, 568), clWhite);
     EXPECT_EQ(picture.pixel(340, 50), clWhite);
     EXPECT_EQ(picture.pixel(340, 528), clWhite);
-    EXPECT_EQ(picture.penColor(), clBlue);
-    EXPECT_EQ(picture.penWidth(), 1);
-    EXPECT_EQ(picture.brushColor(), clWhite);
+    EXPECT_EQ(picture.currentPenColor(), clBlue);
+    EXPECT_EQ(picture.currentPenWidth(), 1);
+    EXPECT_EQ(picture.currentBrushColor(), clWhite);
 }
 
 struct StartColumnCase

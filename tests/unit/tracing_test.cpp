@@ -48,8 +48,8 @@ TEST(TracingTest, IdleTickTouchesNothingNotEvenThePen)
     picture.PenColor(clRed);
     picture.PenWidth(3);
     EXPECT_TRUE(AdvanceTracing(state, lazy).isEmpty());
-    EXPECT_EQ(picture.penColor(), clRed);
-    EXPECT_EQ(picture.penWidth(), 3);
+    EXPECT_EQ(picture.currentPenColor(), clRed);
+    EXPECT_EQ(picture.currentPenWidth(), 3);
     EXPECT_EQ(state.CurrentAngle, 0.0);
     EXPECT_EQ(CountOf(picture, clWhite), 400);
 }
@@ -65,8 +65,8 @@ TEST(TracingTest, FirstSegmentOfOneToOne)
     EXPECT_EQ(state.CurrentAngle, 1.0);
     EXPECT_EQ(picture.position(), (PixelPoint { 339, 288 }));
     EXPECT_EQ(CountOf(picture, clBlack), 6);
-    EXPECT_EQ(picture.penColor(), clBlack);
-    EXPECT_EQ(picture.penWidth(), 2);
+    EXPECT_EQ(picture.currentPenColor(), clBlack);
+    EXPECT_EQ(picture.currentPenWidth(), 2);
 }
 
 TEST(TracingTest, LastSegmentThenZeroLengthSegmentsForever)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "model/curve_point.h"
 #include "model/curve_state.h"
 #include "picture/color.h"
 #include "ui/application_setup.h"
@@ -11,9 +12,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -88,6 +92,32 @@ QPoint clientPosition(const TForm1 &window, const QWidget *control)
 {
     return control->mapTo(&window, QPoint(0, 0));
 }
+
+// How often each colour occurs in a rectangle of an image.
+QHash<QRgb, int> coloursIn(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[image.pixel(x, y) & 0xFFFFFF];
+    return counts;
+}
+
+// Records the rectangles that a widget paints.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QRect> painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << static_cast<QPaintEvent *>(event)->rect();
+        return false;
+    }
+};
 
 BoxSeen describeBox(QMessageBox *box)
 {
@@ -240,14 +270,86 @@ private slots:
         QCOMPARE(window->Timer2->timerType(), Qt::PreciseTimer);
     }
 
+    void designScale_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("imageWidth");
+        QTest::addColumn<int>("windowFont");
+        // The window font rounds to 11 px up to 100 dpi: nothing scales.
+        QTest::newRow("96") << 96 << 561 << 11;
+        QTest::newRow("100") << 100 << 561 << 11;
+        // 101 dpi: font 12 px, text 14: 14 / 13.
+        QTest::newRow("101") << 101 << 604 << 12;
+        QTest::newRow("120") << 120 << 690 << 14; // 561 * 16 / 13
+        QTest::newRow("144") << 144 << 863 << 17; // 561 * 20 / 13
+        QTest::newRow("192") << 192 << 1122 << 22;
+        QTest::newRow("72") << 72 << 388 << 8; // font 8, text 9
+    }
+
+    void designScale()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, imageWidth);
+        QFETCH(int, windowFont);
+        const DesignScale scale(dpi);
+        QCOMPARE(scale(561), imageWidth);
+        QCOMPARE(DesignFont(scale, WindowFontPixels).pixelSize(), windowFont);
+        QCOMPARE(scale.isIdentity(), imageWidth == 561);
+    }
+
+    void drawnColours()
+    {
+        // What is on screen, not what the palette says: the red labels are
+        // drawn pure red, the others black, each on the face colour.
+        CurveState state;
+        auto window = makeWindow(state);
+        const QImage shown = window->grab().toImage();
+        const QRgb face = QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFF;
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 9);
+        for (QLabel *label : labels) {
+            const QRect rect(clientPosition(*window, label), label->size());
+            const QHash<QRgb, int> colours = coloursIn(shown, rect);
+            const bool isRed = label == window->Label10 || label == window->Label11;
+            const QByteArray nameText = label->objectName().toUtf8();
+            const char *name = nameText.constData();
+            // Text pixels, smoothed against the face at their edges: black
+            // text has dark grey ones and none reddish, red text pure red
+            // ones and no dark grey.
+            int pureRed = 0;
+            int darkGrey = 0;
+            int reddish = 0;
+            for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+                const int r = qRed(it.key()), g = qGreen(it.key()), b = qBlue(it.key());
+                pureRed += it.key() == 0xFF0000 ? it.value() : 0;
+                darkGrey += (r < 0x60 && r == g && g == b) ? it.value() : 0;
+                reddish += (r > g + 0x20) ? it.value() : 0;
+            }
+            if (isRed) {
+                QVERIFY2(pureRed > 0 && darkGrey == 0, name);
+            } else {
+                QVERIFY2(darkGrey > 0 && reddish == 0, name);
+            }
+            QVERIFY2(colours.value(face) > rect.width() * rect.height() / 3, name);
+            // Face above the text: the row of internal leading at the top.
+            const QHash<QRgb, int> top
+                = coloursIn(shown, rect.adjusted(0, 0, 0, 1 - rect.height()));
+            QVERIFY2(top.size() == 1 && top.contains(face), name);
+        }
+    }
+
     void scaledLayout()
     {
-        // Run with QT_FONT_DPI=120: text height 16, so the layout scales by 16 / 13.
+        // Run also with QT_FONT_DPI=100 (nothing scales) and 120 (text height 16,
+        // so the layout scales by 16 / 13).
         CurveState state;
         const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
         auto window = std::make_unique<TForm1>(state, dpi);
-        if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) {
+        if (dpi <= 100) {
             QCOMPARE(window->Image1->size(), QSize(561, 577));
+            QCOMPARE(window->Image1->pos(), QPoint(416, 40));
+            QCOMPARE(window->Button2->geometry(), QRect(304, 368, 97, 33));
+            QCOMPARE(window->Label2->font().pixelSize(), 13);
             return;
         }
         QCOMPARE(dpi, 120);
@@ -318,6 +420,31 @@ private slots:
         const QString longNumber(200, QLatin1Char('7'));
         QTest::keyClicks(window->Edit1, longNumber);
         QVERIFY(window->Edit1->text().contains(longNumber));
+    }
+
+    void activationSelectsTheTextOfD()
+    {
+        // The program's own focus (activation, Nové zadání) selects like Tab does.
+        CurveState state;
+        auto window = std::make_unique<TForm1>(state, 96);
+        window->Edit1->setText(QStringLiteral("-41"));
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), window->Edit1);
+        QCOMPARE(window->Edit1->selectedText(), QStringLiteral("-41"));
+    }
+
+    void entryFieldsTakeAnyLength()
+    {
+        // Beyond the toolkit's default of 32767 characters: blanks, then the number.
+        CurveState state;
+        auto window = makeWindow(state);
+        const QString d = QString(40000, QLatin1Char(' ')) + QLatin1Char('7');
+        QVERIFY(!pressOk(*window, d, QStringLiteral("1")));
+        QCOMPARE(window->Edit1->text(), d);
+        QCOMPARE(state.DistanceRatio, 7.0);
+        state.AngleLimit = 0;
     }
 
     void keysOnButtonsAndFields_data()
@@ -436,6 +563,49 @@ private slots:
         QCOMPARE(shown.pixelColor(340, 476), QColor(0, 0, 0));
         QCOMPARE(shown.pixelColor(340, 100), QColor(0, 0, 255));
         QCOMPARE(shown.pixelColor(0, 0), QColor(255, 255, 255));
+    }
+
+    void eachTickPaintsItsSegment()
+    {
+        // What a tick paints on its own, not what a fresh grab would show.
+        CurveState state;
+        auto window = makeWindow(state);
+        QVERIFY(!pressOk(*window, QStringLiteral("1"), QStringLiteral("1")));
+        QTRY_VERIFY(state.CurrentAngle >= 1.0);
+        PaintRecorder recorder(window->Image1);
+        const double from = state.CurrentAngle;
+        QTRY_VERIFY(state.CurrentAngle >= from + 5);
+        state.AngleLimit = 0;
+        QVERIFY(!recorder.painted.isEmpty());
+        // Small rectangles about the segments, each inside the picture.
+        QRegion painted;
+        for (const QRect &rect : recorder.painted) {
+            QVERIFY(rect.width() <= 8 && rect.height() <= 8);
+            painted += rect;
+        }
+        const PixelPoint point = CurvePoint(state, state.CurrentAngle, 280, 288);
+        QVERIFY(painted.contains(QPoint(point.x, point.y)));
+        // And the backing store shows the segment: the window's own content.
+        const auto *content = dynamic_cast<const QImage *>(window->backingStore()->paintDevice());
+        QVERIFY(content);
+        QCOMPARE(content->pixelColor(416 + point.x, 40 + point.y), QColor(0, 0, 0));
+    }
+
+    void okAfterNewInputShowsTheImageAgain()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        pressOk(*window, QStringLiteral("1"), QStringLiteral("1"));
+        QTest::mouseClick(window->Button3, Qt::LeftButton);
+        QVERIFY(!window->Image1->isVisible());
+        QVERIFY(!pressOk(*window, QStringLiteral("2"), QStringLiteral("1")));
+        QVERIFY(window->Image1->isVisible());
+        QCOMPARE(window->scrollExtent(), QSize(977, 617));
+        // The scene for 2 : 1 is what the window shows where the image area is.
+        const QImage shown = window->grab().toImage();
+        QCOMPARE(shown.pixelColor(416 + 280, 40 + 11), QColor(255, 255, 0)); // vertical axis
+        QCOMPARE(shown.pixelColor(416 + 370, 40 + 100), QColor(0, 0, 255)); // rolling line
+        state.AngleLimit = 0;
     }
 
     void newInputHidesTheImageAndStopsTheTracing()
