@@ -7,12 +7,45 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
 namespace rozvinka {
 namespace {
+
+// Until the toolkit is up, its messages are held back. When it cannot start
+// (no display to connect to, no usable platform), it would print a screenful
+// and abort; instead the process says why in one line and ends with code 1,
+// since no box can be shown without a display.
+QStringList heldMessages;
+
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages << message;
+        return;
+    }
+    // The first message names the cause ("could not connect to display");
+    // the fatal one only says that no platform could be started.
+    const QString cause = (heldMessages.isEmpty() ? message : heldMessages.first()).simplified();
+    std::fprintf(
+        stderr, "rozvinka: the window cannot be shown: %s\n", cause.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Once the toolkit runs, its messages go to standard error as usual.
+void releaseHeldMessages()
+{
+    qInstallMessageHandler(nullptr);
+    for (const QString &message : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    heldMessages.clear();
+}
 
 // The state of the curve, one for the whole run, outside the window.
 CurveState curveState;
@@ -48,7 +81,9 @@ int main(int, char *argv[])
     // The font configuration loads while Qt connects to the display; it is
     // complete before the first font is looked up.
     rozvinka::FontConfigurationLoader fontConfiguration;
+    qInstallMessageHandler(rozvinka::startupMessageHandler);
     QApplication app(argumentCount, arguments);
+    rozvinka::releaseHeldMessages();
     fontConfiguration.wait();
     const int dotsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), dotsPerInch);
