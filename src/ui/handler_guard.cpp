@@ -13,10 +13,10 @@ namespace rozvinka {
 
 namespace {
 
-void report(const char *message) noexcept
+void report(QWidget *owner, const char *message) noexcept
 {
     try {
-        ShowErrorBox(QString::fromStdString(ErrorBoxText(message)));
+        ShowErrorBox(owner, QString::fromStdString(ErrorBoxText(message)));
     } catch (...) {
         // Nothing is left to show it with; carrying on is all that remains.
     }
@@ -24,16 +24,16 @@ void report(const char *message) noexcept
 
 } // namespace
 
-void RunGuarded(const std::function<void()> &body) noexcept
+void RunGuarded(QWidget *owner, const std::function<void()> &body) noexcept
 {
     try {
         body();
     } catch (const std::bad_alloc &) {
-        report("Out of system resources");
+        report(owner, "Out of system resources");
     } catch (const std::exception &error) {
-        report(error.what());
+        report(owner, error.what());
     } catch (...) {
-        report("Unknown error");
+        report(owner, "Unknown error");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/image_area.h"
 #include "ui/message_boxes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -219,7 +220,7 @@ bool TForm1::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && !m_wasActivated) {
         m_wasActivated = true;
         const bool handled = QWidget::event(event);
-        RunGuarded([this] { FormActivate(this); });
+        RunGuarded(this, [this] { FormActivate(this); });
         return handled;
     }
     return QWidget::event(event);
@@ -236,13 +237,31 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    bool canClose = true;
-    if (!m_isSessionEnding)
-        RunGuarded([&] { FormCloseQuery(this, canClose); });
-    if (canClose)
+    if (m_isCloseConfirmed || m_isSessionEnding) {
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    // The question is asked once the request has returned. Asked from within
+    // it, the toolkit would count a second request that comes while the box
+    // is open (the window manager's close after Konec) as already granted.
+    event->ignore();
+    // While a box is open the window takes no input, and that includes a
+    // close request: only the box's answer counts.
+    if (m_isCloseQueryPending || QApplication::activeModalWidget())
+        return;
+    m_isCloseQueryPending = true;
+    QMetaObject::invokeMethod(this, &TForm1::answerCloseRequest, Qt::QueuedConnection);
+}
+
+void TForm1::answerCloseRequest()
+{
+    bool canClose = true;
+    RunGuarded(this, [&] { FormCloseQuery(this, canClose); });
+    m_isCloseQueryPending = false;
+    if (!canClose)
+        return;
+    m_isCloseConfirmed = true;
+    close();
 }
 
 void TForm1::commitSessionData(QSessionManager &manager)
@@ -250,7 +269,7 @@ void TForm1::commitSessionData(QSessionManager &manager)
     if (!manager.allowsInteraction())
         return;
     bool canClose = true;
-    RunGuarded([&] { FormCloseQuery(this, canClose); });
+    RunGuarded(this, [&] { FormCloseQuery(this, canClose); });
     manager.release();
     if (canClose)
         m_isSessionEnding = true;
@@ -267,14 +286,15 @@ void TForm1::FormActivate(QObject *)
 
 void TForm1::Button1Click(QObject *)
 {
-    RunGuarded([this] {
+    RunGuarded(this, [this] {
         const ParameterOutcome outcome
             = AcceptParameters(m_state, Edit1->text().toStdString(), Edit2->text().toStdString());
         const std::string_view text = OutcomeText(outcome);
         switch (outcome) {
         case ParameterOutcome::DRejected:
         case ParameterOutcome::RRejected:
-            ShowPlainMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            ShowPlainMessage(
+                this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
             return;
         case ParameterOutcome::DivisionByZero:
         case ParameterOutcome::InvalidOperation:
@@ -290,16 +310,16 @@ void TForm1::Button1Click(QObject *)
 
 void TForm1::Timer2Timer(QObject *)
 {
-    RunGuarded([this] { Image1->showChanges(AdvanceTracing(m_state, Image1->picture())); });
+    RunGuarded(this, [this] { Image1->showChanges(AdvanceTracing(m_state, Image1->picture())); });
 }
 
 void TForm1::Button2Click(QObject *) { close(); }
 
-void TForm1::FormCloseQuery(QObject *, bool &canClose) { canClose = ConfirmQuit(); }
+void TForm1::FormCloseQuery(QObject *, bool &canClose) { canClose = ConfirmQuit(this); }
 
 void TForm1::Button3Click(QObject *)
 {
-    RunGuarded([this] {
+    RunGuarded(this, [this] {
         Edit1->setText(QString());
         Edit2->setText(QString());
         Edit1->setFocus();

@@ -79,6 +79,7 @@ private:
     QFont designFont(int pixels, bool isBold = false) const;
     void setImageVisible(bool isVisible);
 
+    void answerCloseRequest();
     void fitOuterSize();
     QString describeImage() const;
 
@@ -88,6 +89,8 @@ private:
     bool m_wasActivated = false;
     bool m_isFrameFitted = false;
     bool m_isSessionEnding = false;
+    bool m_isCloseQueryPending = false;
+    bool m_isCloseConfirmed = false;
 };
 
 } // namespace rozvinka

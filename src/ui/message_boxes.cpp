@@ -1,55 +1,182 @@
 // SPDX-License-Identifier: MIT
 #include "ui/message_boxes.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
+#include "ui/window_frame.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace rozvinka {
 
 namespace {
 
-// A box with one "OK" that both Enter and Esc (and the close box) press.
-void showSingleButtonBox(const QString &title, QMessageBox::Icon icon, const QString &text)
+QStyle::StandardPixmap standardPixmap(MessageBox::Icon icon)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    return icon == MessageBox::Icon::Question ? QStyle::SP_MessageBoxQuestion
+                                              : QStyle::SP_MessageBoxCritical;
+}
+
+QScreen *screenOf(const QWidget *owner)
+{
+    QScreen *screen = owner ? owner->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// A box with one "OK" that both Enter and Esc (and the close box) press.
+void showSingleButtonBox(
+    QWidget *owner, const QString &title, MessageBox::Icon icon, const QString &text)
+{
+    MessageBox box(owner, title, icon, text);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
+    box.run();
 }
 
 } // namespace
 
-void ShowPlainMessage(const QString &text)
+MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QString &text)
+    : QDialog(owner,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+    , m_icon(icon)
 {
-    showSingleButtonBox(QCoreApplication::applicationName(), QMessageBox::NoIcon, text);
+    setWindowTitle(title);
+    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto *grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
+    if (icon != Icon::None) {
+        auto *picture = new QLabel(this);
+        const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        picture->setPixmap(
+            style()->standardIcon(standardPixmap(icon), nullptr, this).pixmap(extent, extent));
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(picture, 0, 0);
+    }
+    m_text = new QLabel(text, this);
+    m_text->setObjectName(QStringLiteral("text"));
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_text, 0, 1);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    grid->addLayout(row, 1, 0, 1, 2);
 }
 
-void ShowErrorBox(const QString &text)
+QPushButton *MessageBox::addButton(const QString &text)
 {
-    showSingleButtonBox(QCoreApplication::applicationName(), QMessageBox::Critical, text);
+    // Auto-default, as in any dialog: Enter presses the button with the focus.
+    auto *button = new QPushButton(text, this);
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        m_clicked = button;
+        accept();
+    });
+    auto *grid = static_cast<QGridLayout *>(layout());
+    auto *row = static_cast<QHBoxLayout *>(grid->itemAtPosition(1, 0)->layout());
+    row->addWidget(button);
+    m_buttons << button;
+    return button;
 }
 
-bool ConfirmQuit()
+void MessageBox::setDefaultButton(QPushButton *button)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-        QStringLiteral("Opravdu chcete skončit?"), QMessageBox::NoButton);
-    box.setTextFormat(Qt::PlainText);
-    // One role for both keeps them in this order whatever button layout the
-    // desktop prefers; default and escape are set explicitly.
-    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::AcceptRole);
-    QPushButton *no = box.addButton(QStringLiteral("&No"), QMessageBox::AcceptRole);
+    m_default = button;
+    button->setDefault(true);
+}
+
+QString MessageBox::text() const { return m_text->text(); }
+
+bool MessageBox::isWrapped() const { return m_text->wordWrap(); }
+
+void MessageBox::keyPressEvent(QKeyEvent *event)
+{
+    // A button's access letter presses it without Alt, too.
+    if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        for (QPushButton *button : std::as_const(m_buttons)) {
+            const QKeySequence shortcut = button->shortcut();
+            if (!shortcut.isEmpty() && shortcut[0].key() == Qt::Key(event->key())) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MessageBox::reject()
+{
+    if (!m_clicked)
+        m_clicked = m_escape;
+    QDialog::reject();
+}
+
+void MessageBox::layOut()
+{
+    auto *row = static_cast<QHBoxLayout *>(
+        static_cast<QGridLayout *>(layout())->itemAtPosition(1, 0)->layout());
+    row->addStretch();
+
+    // One line, unless that line is wider than half the screen.
+    const QRect screen = screenOf(parentWidget())->geometry();
+    const int limit = screen.width() / 2;
+    if (m_text->fontMetrics().horizontalAdvance(m_text->text()) > limit) {
+        m_text->setWordWrap(true);
+        m_text->setFixedWidth(limit);
+    }
+    // The style's polish may change the buttons' sizes: the size is taken after it.
+    ensurePolished();
+    adjustSize();
+
+    // Centred on the screen with the frame that the window manager adds.
+    const QMargins frame = ExpectedFrameMargins(this);
+    const QSize outer = size().grownBy(frame);
+    move(screen.topLeft() + CentredFramePosition(screen.size(), outer));
+}
+
+QPushButton *MessageBox::run()
+{
+    layOut();
+    if (m_default)
+        m_default->setFocus();
+    exec();
+    return m_clicked;
+}
+
+void ShowPlainMessage(QWidget *owner, const QString &text)
+{
+    showSingleButtonBox(owner, QCoreApplication::applicationName(), MessageBox::Icon::None, text);
+}
+
+void ShowErrorBox(QWidget *owner, const QString &text)
+{
+    showSingleButtonBox(
+        owner, QCoreApplication::applicationName(), MessageBox::Icon::Critical, text);
+}
+
+bool ConfirmQuit(QWidget *owner)
+{
+    MessageBox box(owner, QStringLiteral("Confirm"), MessageBox::Icon::Question,
+        QStringLiteral("Opravdu chcete skončit?"));
+    QPushButton *yes = box.addButton(QStringLiteral("&Yes"));
+    QPushButton *no = box.addButton(QStringLiteral("&No"));
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return box.run() == yes;
 }
 
 void ShowApplicationError(const QString &text)
 {
-    showSingleButtonBox(QStringLiteral("Application Error"), QMessageBox::Critical, text);
+    showSingleButtonBox(
+        nullptr, QStringLiteral("Application Error"), MessageBox::Icon::Critical, text);
 }
 
 } // namespace rozvinka

@@ -1,24 +1,73 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDialog>
+#include <QList>
 #include <QString>
+
+class QLabel;
+class QPushButton;
 
 namespace rozvinka {
 
-// The program's modal boxes. Each runs its own event loop, so the tracing timer
-// keeps ticking behind it. Titles and button texts are set here, never taken
-// from Qt's translations, so a Czech desktop shows them as they stand.
+// A modal message box in the manner of the classic system dialog: an optional
+// icon at the left, the text to its right on one line (wrapped at word
+// boundaries only when it is wider than half the screen), and a row of
+// buttons centred below. It is a dialog of its owner for the window manager
+// (it stays with it and cannot be minimised on its own) and stands centred on
+// the screen, frame included. It runs its own event loop, so the tracing timer
+// keeps ticking behind it. Titles and button texts are the program's own,
+// never taken from Qt's translations.
+class MessageBox : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Icon { None, Question, Critical };
+
+    MessageBox(QWidget *owner, const QString &title, Icon icon, const QString &text);
+
+    QPushButton *addButton(const QString &text);
+    // The button that Enter presses and that has the focus when the box opens.
+    void setDefaultButton(QPushButton *button);
+    // The button that Esc and the box's close box count as.
+    void setEscapeButton(QPushButton *button) { m_escape = button; }
+
+    // Shows the box, waits until it is closed and returns the button pressed
+    // (the escape button when it was closed otherwise), or null.
+    QPushButton *run();
+
+    QString text() const;
+    Icon icon() const { return m_icon; }
+    const QList<QPushButton *> &buttons() const { return m_buttons; }
+    QPushButton *defaultButton() const { return m_default; }
+    // Whether the text had to wrap to fit half the screen.
+    bool isWrapped() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void reject() override;
+
+private:
+    void layOut();
+
+    Icon m_icon;
+    QLabel *m_text = nullptr;
+    QList<QPushButton *> m_buttons;
+    QPushButton *m_default = nullptr;
+    QPushButton *m_escape = nullptr;
+    QPushButton *m_clicked = nullptr;
+};
 
 // Titled with the application title, no icon, one "OK" for both Enter and Esc.
-void ShowPlainMessage(const QString &text);
+void ShowPlainMessage(QWidget *owner, const QString &text);
 
 // Titled with the application title, the error icon, one "OK". The text is
 // shown as given; the caller applies the full-stop rule.
-void ShowErrorBox(const QString &text);
+void ShowErrorBox(QWidget *owner, const QString &text);
 
 // "Confirm", question icon, "Opravdu chcete skončit?", "&Yes" (focused,
 // default) then "&No" (Esc; the close box counts as No). True for Yes.
-bool ConfirmQuit();
+bool ConfirmQuit(QWidget *owner);
 
 // A failure while the window is being created, before the program runs.
 void ShowApplicationError(const QString &text);

@@ -9,14 +9,15 @@
 #include "ui/design_scale.h"
 #include "ui/image_area.h"
 #include "ui/main_window.h"
+#include "ui/message_boxes.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -37,7 +38,7 @@ namespace {
 class BoxCloser : public QObject
 {
 public:
-    BoxCloser(std::function<void(QMessageBox *)> inspect, int key)
+    BoxCloser(std::function<void(MessageBox *)> inspect, int key)
         : m_inspect(std::move(inspect))
         , m_key(key)
     {
@@ -50,7 +51,7 @@ public:
 private:
     void poll()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
         if (!box || m_seen)
             return;
         m_seen = true;
@@ -60,19 +61,19 @@ private:
         QTest::keyClick(box, static_cast<Qt::Key>(m_key));
     }
 
-    std::function<void(QMessageBox *)> m_inspect;
+    std::function<void(MessageBox *)> m_inspect;
     int m_key;
     QTimer m_timer;
     bool m_seen = false;
 };
 
-QStringList buttonTexts(QMessageBox *box)
+QStringList buttonTexts(MessageBox *box)
 {
     QStringList texts;
-    QList<QAbstractButton *> buttons = box->buttons();
+    QList<QPushButton *> buttons = box->buttons();
     std::sort(buttons.begin(), buttons.end(),
-        [](QAbstractButton *a, QAbstractButton *b) { return a->x() < b->x(); });
-    for (QAbstractButton *button : buttons)
+        [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+    for (QPushButton *button : buttons)
         texts << button->text();
     return texts;
 }
@@ -81,7 +82,7 @@ struct BoxSeen
 {
     QString title;
     QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    MessageBox::Icon icon = MessageBox::Icon::None;
     QStringList buttons;
     QString focused;
     QString defaultButton;
@@ -119,7 +120,16 @@ protected:
     }
 };
 
-BoxSeen describeBox(QMessageBox *box)
+// The window manager's close request (the close box, Alt+F4), as the toolkit
+// delivers it to the native window. True when the window let itself close.
+bool requestCloseAsTheWindowManager(QWidget &window)
+{
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window.windowHandle(), &request);
+    return request.isAccepted();
+}
+
+BoxSeen describeBox(MessageBox *box)
 {
     BoxSeen seen;
     seen.title = box->windowTitle();
@@ -157,7 +167,7 @@ private:
         window.Edit1->setText(d);
         window.Edit2->setText(r);
         std::optional<BoxSeen> seen;
-        BoxCloser closer([&](QMessageBox *box) { seen = describeBox(box); }, Qt::Key_Escape);
+        BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, Qt::Key_Escape);
         QTest::mouseClick(window.Button1, Qt::LeftButton);
         return seen;
     }
@@ -513,7 +523,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->title, QStringLiteral("Rozvinka"));
         QCOMPARE(box->text, message);
-        QCOMPARE(box->icon, QMessageBox::NoIcon);
+        QCOMPARE(box->icon, MessageBox::Icon::None);
         QCOMPARE(box->buttons, QStringList { QStringLiteral("OK") });
         QCOMPARE(box->defaultButton, QStringLiteral("OK"));
         QCOMPARE(state.BaseRadius, 30.0);
@@ -541,7 +551,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->title, QStringLiteral("Rozvinka"));
         QCOMPARE(box->text, text);
-        QCOMPARE(box->icon, QMessageBox::Critical);
+        QCOMPARE(box->icon, MessageBox::Icon::Critical);
         QCOMPARE(box->buttons, QStringList { QStringLiteral("OK") });
         QCOMPARE(state.AngleLimit, 0.0);
         QVERIFY(!window->Image1->picture().existing()); // nothing of the scene drawn
@@ -650,7 +660,7 @@ private slots:
         double whenOpened = 0;
         double whenClosed = 0;
         BoxCloser closer(
-            [&](QMessageBox *) {
+            [&](MessageBox *) {
                 whenOpened = state.CurrentAngle;
                 QTest::qWait(200);
                 whenClosed = state.CurrentAngle;
@@ -678,26 +688,100 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         BoxSeen seen;
-        BoxCloser closer([&](QMessageBox *box) { seen = describeBox(box); }, key);
+        BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, key);
         QTest::mouseClick(window->Button2, Qt::LeftButton);
-        QVERIFY(closer.hasSeenBox());
+        QTRY_VERIFY(closer.hasSeenBox());
         QCOMPARE(seen.title, QStringLiteral("Confirm"));
         QCOMPARE(seen.text, QStringLiteral("Opravdu chcete skončit?"));
-        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.icon, MessageBox::Icon::Question);
         QCOMPARE(seen.buttons, (QStringList { QStringLiteral("&Yes"), QStringLiteral("&No") }));
         QCOMPARE(seen.focused, QStringLiteral("&Yes"));
         QCOMPARE(seen.defaultButton, QStringLiteral("&Yes"));
-        QCOMPARE(window->isVisible(), !closes);
+        QTRY_COMPARE(window->isVisible(), !closes);
     }
 
     void closeBoxAsksTheSameQuestion()
     {
         CurveState state;
         auto window = makeWindow(state);
-        BoxCloser closer([](QMessageBox *) {}, Qt::Key_Escape);
-        window->close();
-        QVERIFY(closer.hasSeenBox());
+        BoxCloser closer([](MessageBox *) {}, Qt::Key_Escape);
+        QVERIFY(!requestCloseAsTheWindowManager(*window));
+        QTRY_VERIFY(closer.hasSeenBox());
         QVERIFY(window->isVisible());
+    }
+
+    void closeWhileABoxIsOpenIsIgnored_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Konec") << "Button2";
+        QTest::newRow("OkWithX") << "Button1";
+    }
+
+    void closeWhileABoxIsOpenIsIgnored()
+    {
+        // A close request that arrives while any box is open (the window
+        // manager's, after Konec) is held back; the box's answer No keeps the
+        // program going.
+        QFETCH(QString, button);
+        CurveState state;
+        auto window = makeWindow(state);
+        pressOk(*window, QStringLiteral("1"), QStringLiteral("1"));
+        window->Edit1->setText(QStringLiteral("x"));
+        bool closedBehindTheBox = true;
+        BoxCloser closer(
+            [&](MessageBox *) {
+                closedBehindTheBox = requestCloseAsTheWindowManager(*window) || window->close();
+            },
+            Qt::Key_Escape);
+        QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTRY_VERIFY(closer.hasSeenBox());
+        QVERIFY(!closedBehindTheBox);
+        QVERIFY(window->isVisible());
+        const double angle = state.CurrentAngle;
+        QTRY_VERIFY(state.CurrentAngle > angle); // the curve still grows
+        state.AngleLimit = 0;
+    }
+
+    void plainMessageWrapsOnlyBeyondHalfTheScreen_data()
+    {
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("OneMessage") << 1;
+        QTest::newRow("ThreeMessages") << 3;
+    }
+
+    void plainMessageWrapsOnlyBeyondHalfTheScreen()
+    {
+        QFETCH(int, repeats);
+        CurveState state;
+        auto window = makeWindow(state);
+        QStringList parts;
+        for (int i = 0; i < repeats; ++i)
+            parts << QStringLiteral("d musí být celé číslo. Stiskněte tlačítko Nové zadání.");
+        const QString text = parts.join(QLatin1Char(' '));
+        const QRect screen = window->screen()->geometry();
+        const bool wide
+            = QFontMetrics(QApplication::font()).horizontalAdvance(text) > screen.width() / 2;
+        QCOMPARE(wide, repeats > 1); // the rows are chosen for the offscreen screen
+        QRect placed;
+        bool wrapped = !wide;
+        QWidget *owner = nullptr;
+        BoxCloser closer(
+            [&](MessageBox *box) {
+                placed = box->frameGeometry();
+                wrapped = box->isWrapped();
+                owner = box->parentWidget();
+            },
+            Qt::Key_Return);
+        ShowPlainMessage(window.get(), text);
+        QVERIFY(closer.hasSeenBox());
+        QCOMPARE(wrapped, wide);
+        QVERIFY(placed.width() <= screen.width() / 2 + 100);
+        // A dialog of the main window, centred on the screen; offscreen, the
+        // frame's few pixels are known only once the box is shown.
+        QCOMPARE(owner, window.get());
+        const QPoint offCentre = placed.center() - screen.center();
+        QVERIFY2(offCentre.manhattanLength() <= 4,
+            qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void accessibleNames()
