@@ -226,10 +226,27 @@ bool TForm1::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void TForm1::fitToFrame(const QPoint &framePosition, const QMargins &frame)
+{
+    if (frame.isNull())
+        return;
+    // The client's own geometry: once the native window exists, the toolkit
+    // no longer turns a frame position into the client's by itself.
+    setGeometry(
+        QRect(framePosition + QPoint(frame.left(), frame.top()), OuterSize.shrunkBy(frame)));
+    m_isFrameFitted = true;
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && !m_isFrameFitted) {
+    if (event->spontaneous() || m_wasShown)
+        return;
+    m_wasShown = true;
+    // Without a window manager nobody else gives the new window the keyboard
+    // focus; with one, this asks for what it does anyway.
+    activateWindow();
+    if (!m_isFrameFitted) {
         m_isFrameFitted = true;
         fitOuterSize();
     }

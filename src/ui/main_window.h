@@ -34,6 +34,12 @@ public:
     // Frame position for the first show: centred on the whole virtual desktop,
     // never above or left of its origin.
     static QPoint InitialPosition(const QSize &desktop);
+    // Sizes and places the client area so that, with this frame of the window
+    // manager's around it, the window has its design outer size at the frame
+    // position. Before the first show this spares the window a second size and
+    // a second paint; null margins (unknown) leave the fitting to the frame
+    // seen once the window is shown.
+    void fitToFrame(const QPoint &framePosition, const QMargins &frame);
 
     ImageArea *Image1 = nullptr;
     QGroupBox *GroupBox1 = nullptr;
@@ -88,6 +94,7 @@ private:
     AutoScroller *m_scroller = nullptr;
     bool m_wasActivated = false;
     bool m_isFrameFitted = false;
+    bool m_wasShown = false;
     bool m_isSessionEnding = false;
     bool m_isCloseQueryPending = false;
     bool m_isCloseConfirmed = false;

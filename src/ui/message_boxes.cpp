@@ -136,10 +136,16 @@ void MessageBox::layOut()
     ensurePolished();
     adjustSize();
 
-    // Centred on the screen with the frame that the window manager adds.
+    // Centred on the screen with the frame that the window manager adds. When
+    // the frame is known, the client is placed inside it; otherwise the
+    // position is the frame's, which the toolkit resolves once it is shown.
+    move(screen.topLeft() + CentredFramePosition(screen.size(), size()));
     const QMargins frame = ExpectedFrameMargins(this);
-    const QSize outer = size().grownBy(frame);
-    move(screen.topLeft() + CentredFramePosition(screen.size(), outer));
+    if (!frame.isNull()) {
+        const QPoint framePosition
+            = screen.topLeft() + CentredFramePosition(screen.size(), size().grownBy(frame));
+        setGeometry(QRect(framePosition + QPoint(frame.left(), frame.top()), size()));
+    }
 }
 
 QPushButton *MessageBox::run()

@@ -18,6 +18,8 @@ namespace rozvinka {
 // margins mean unknown: no window manager, one that does not answer in time,
 // or a platform without outer frames that a client can measure (Wayland,
 // where the compositor places and frames the window; offscreen).
+// The window's native window is created here. Once it exists, a move() no
+// longer places the frame: place the client with setGeometry() instead.
 QMargins ExpectedFrameMargins(QWidget *window, int patienceMilliseconds = 200);
 
 // The frame position that centres a window of this outer size on a screen of

@@ -19,3 +19,16 @@ screen_pixel() {
         tr -d ' \n' | tr 'a-f' 'A-F' | sed 's/^/#/'
     echo
 }
+
+# screen_count FILE X Y WIDTH HEIGHT RRGGBB prints how many pixels of that
+# rectangle of the shot have the colour (hex digits, upper case, no '#').
+screen_count() {
+    local magic width height maximum header row total=0
+    { read -r magic; read -r width height; read -r maximum; } <"$1"
+    header=$((${#magic} + ${#width} + ${#height} + ${#maximum} + 4))
+    for ((row = $3; row < $3 + $5; row++)); do
+        total=$((total + $(od -An -tx1 -v -w3 -j $((header + (row * width + $2) * 3)) -N $(($4 * 3)) "$1" |
+            tr -d ' ' | tr 'a-f' 'A-F' | grep -c "^$6\$")))
+    done
+    echo "$total"
+}

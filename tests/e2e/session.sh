@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A person's session: type 1 and 1, press OK with the keyboard, watch the
-# curve finish, start again with "Nové zadání", then "Konec" with Esc (the
-# program goes on) and with Enter (it ends with exit code 0).
+# curve finish, start again with "Nové zadání"; the close box and Alt+F4 ask
+# the question, and a close behind it changes nothing; then "Konec" with Esc
+# (the program goes on) and with Enter (it ends with exit code 0).
 set -uo pipefail
 program=$1
 shot=$(mktemp --suffix=.ppm)
@@ -49,6 +50,12 @@ client_origin
 screenshot "$shot"
 background=$(pixel -100 300)
 expect_pixel 280 288 "$background" "before OK"
+# "d : r = " and ":" are drawn pure red, the heading black.
+count_in_client() { screen_count "$shot" $((origin_x + $1)) $((origin_y + $2)) "$3" "$4" "$5"; }
+[ "$(count_in_client 24 256 75 29 FF0000)" -gt 20 ] || fail "\"d : r = \" is not drawn red"
+[ "$(count_in_client 160 256 8 29 FF0000)" -gt 3 ] || fail "\":\" is not drawn red"
+[ "$(count_in_client 24 256 75 29 000000)" -eq 0 ] || fail "\"d : r = \" has black pixels"
+[ "$(count_in_client 8 17 335 16 000000)" -gt 20 ] || fail "the heading is not drawn black"
 
 # The caret starts in d: type, Tab to r, type, Tab twice to OK, Enter presses it.
 xdotool type --delay 30 1
@@ -90,6 +97,77 @@ click_client $((16 + 8 + 64)) $((160 + 144 + 12))
 sleep 0.5
 screenshot "$shot"
 expect_pixel 280 288 "$background" "after Nové zadání"
+
+# The close box and Alt+F4, through the window manager, ask the same question.
+ask_and_refuse() { # what
+    local confirm
+    confirm=$(timeout 10 bash -c "$(declare -f wait_for_window); wait_for_window '^Confirm$'")
+    if [ -z "$confirm" ]; then
+        fail "$1 did not ask"
+        return
+    fi
+    xdotool key Escape
+    wait_gone "$confirm" || fail "Esc did not close the question after $1"
+    sleep 0.3
+    kill -0 "$pid" 2>/dev/null || fail "the program ended after $1 and Esc"
+}
+wmctrl -i -c "$window"
+ask_and_refuse "the close box"
+xdotool windowactivate --sync "$window" key alt+F4
+ask_and_refuse "Alt+F4"
+
+# A curve grows; Konec asks; the window manager's close of the main window
+# while the question is open is ignored, and Esc leaves everything running.
+xdotool windowactivate --sync "$window"
+click_client $((16 + 88 + 20)) $((160 + 96 + 14))
+xdotool type --delay 30 1
+xdotool key Tab
+xdotool type --delay 30 1
+click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+sleep 0.3
+click_client $((304 + 48)) $((368 + 16))
+confirm=$(timeout 10 bash -c "$(declare -f wait_for_window); wait_for_window '^Confirm$'")
+if [ -z "$confirm" ]; then
+    fail "Konec did not ask during the tracing"
+else
+    # A dialog of the main window, which is minimised and restored with it,
+    # never on its own, centred on the screen with its frame.
+    xprop -id "$confirm" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
+        fail "the question is not a dialog of the main window"
+    xprop -id "$confirm" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x[0-9a-f]*, 0x1e,' ||
+        fail "the question has a minimise or maximise button"
+    xdotool windowminimize "$confirm"
+    sleep 0.5
+    xwininfo -id "$window" | grep -q IsViewable && fail "the question was minimised on its own"
+    wmctrl -i -a "$window"
+    sleep 0.5
+    xwininfo -id "$confirm" | grep -q IsViewable || fail "the question did not come back with the window"
+    read -r left right top bottom < <(xprop -id "$confirm" _NET_FRAME_EXTENTS |
+        sed 's/.*= //; s/,//g')
+    info=$(xwininfo -id "$confirm")
+    box_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    box_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    box_w=$(awk '/Width:/ {print $2}' <<<"$info")
+    box_h=$(awk '/Height:/ {print $2}' <<<"$info")
+    frame_w=$((box_w + left + right)) frame_h=$((box_h + top + bottom))
+    [ $((box_x - left)) -eq $(((1280 - frame_w) / 2)) ] &&
+        [ $((box_y - top)) -eq $(((1024 - frame_h) / 2)) ] ||
+        fail "the question's frame is not centred: $((box_x - left)), $((box_y - top)) for $frame_w x $frame_h"
+    wmctrl -i -c "$window"
+    sleep 0.5
+    xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || fail "the main window went away behind the question"
+    xdotool key Escape
+    wait_gone "$confirm" || fail "Esc did not close the question"
+fi
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the program ended after a close behind the question"
+finished=no
+for _ in $(seq 50); do
+    sleep 0.2
+    screenshot "$shot"
+    [ "$(pixel 340 476)" = "#000000" ] && { finished=yes; break; }
+done
+[ $finished = yes ] || fail "the curve did not go on after the question"
 
 # Konec, then Esc: the question goes away and the program goes on.
 click_client $((304 + 48)) $((368 + 16))

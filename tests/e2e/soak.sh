@@ -2,8 +2,9 @@
 # Drives the real program for SOAK_SECONDS (default 60) with random clicks on
 # its buttons and random typing into its fields, closing every box that comes
 # up (also while a curve grows behind it). It must never crash or hang (every
-# box appears and closes), its peak memory must stay steady, and afterwards a
-# fresh 1 : 1 must still draw the right picture.
+# box appears and closes, and OK with "x" does bring up the d message), its
+# resident memory must stay steady, and afterwards a fresh 1 : 1 must still
+# draw the right picture.
 set -uo pipefail
 program=$1
 seconds=${SOAK_SECONDS:-60}
@@ -13,7 +14,7 @@ trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 RANDOM=20261220
 
 fail() { echo "FAIL: $*"; exit 1; }
-peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$pid/status"; }
+resident_kib() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
 # Types a text; xdotool would read a leading '-' as an option, so minus signs
 # at the front go as key presses.
 type_text() {
@@ -56,11 +57,38 @@ sleep 0.5
 texts=("1" "2" "-3" "0" "\$1F" "x" "1.5" " 7" "-2147483648" "2147483647" "ř" "--1" "10" "")
 # Client positions: OK, Nové zadání, Konec, the d field, the r field.
 ok=(331 316) new=(88 316) quit=(352 384) dfield=(128 270) rfield=(192 270)
-end=$((SECONDS + seconds))
-early_peak=
+# Resident memory is sampled from 15 s on; the lowest value of the first and
+# of the last 10 s bound its growth per minute, which a leak of a few hundred
+# bytes per tick would exceed.
+start=$SECONDS
+end=$((start + seconds))
+early_low= late_low=
+sample_memory() {
+    local now=$((SECONDS - start)) kib
+    kib=$(resident_kib)
+    if [ $now -ge 15 ] && [ $now -lt 25 ]; then
+        [ -z "$early_low" ] || [ "$kib" -lt "$early_low" ] && early_low=$kib
+    fi
+    if [ $SECONDS -ge $((end - 10)) ]; then
+        [ -z "$late_low" ] || [ "$kib" -lt "$late_low" ] && late_low=$kib
+    fi
+}
+# OK with "x" in d must bring up the d message: the boxes do appear.
+expect_d_message() {
+    click_client "${dfield[@]}"
+    xdotool key ctrl+a BackSpace
+    xdotool type x
+    click_client "${ok[@]}"
+    for _ in $(seq 30); do
+        [ -n "$(open_box)" ] && return 0
+        sleep 0.1
+    done
+    fail "OK with x in d showed no message"
+}
 actions=0
+checks=0
 while [ $SECONDS -lt $end ]; do
-    case $((RANDOM % 6)) in
+    case $((RANDOM % 7)) in
     0) click_client "${ok[@]}" ;;
     1) click_client "${new[@]}" ;;
     2) click_client "${quit[@]}" ;;
@@ -72,17 +100,26 @@ while [ $SECONDS -lt $end ]; do
         type_text "${texts[RANDOM % ${#texts[@]}]}"
         ;;
     5) sleep 0.3 ;; # let a curve grow
+    6)
+        expect_d_message
+        checks=$((checks + 1))
+        ;;
     esac
     actions=$((actions + 1))
     sleep 0.05
     close_boxes
     kill -0 "$pid" 2>/dev/null || fail "the program ended after $actions actions"
-    [ -z "$early_peak" ] && [ $SECONDS -ge $((end - seconds + 10)) ] && early_peak=$(peak_kib)
+    sample_memory
 done
 close_boxes
-late_peak=$(peak_kib)
-echo "actions: $actions; peak memory: ${early_peak:-$late_peak} KiB after 10 s, $late_peak KiB at the end"
-[ -n "$early_peak" ] && [ "$late_peak" -gt $((early_peak * 12 / 10)) ] && fail "peak memory grew"
+[ $checks -gt 0 ] || expect_d_message
+close_boxes
+echo "actions: $actions ($checks d messages checked); resident memory: ${early_low:-?} KiB at 15-25 s, ${late_low:-?} KiB in the last 10 s"
+if [ -n "$early_low" ] && [ -n "$late_low" ]; then
+    growth_per_minute=$(((late_low - early_low) * 60 / (seconds - 20)))
+    echo "growth: $growth_per_minute KiB per minute"
+    [ $growth_per_minute -le 1024 ] || fail "resident memory grows by $growth_per_minute KiB per minute"
+fi
 
 # The picture still follows the last accepted ratio.
 click_client "${new[@]}"

@@ -348,6 +348,21 @@ private slots:
         }
     }
 
+    void documentedScreenshotShowsTheDesign()
+    {
+        // docs/window.png is the client area of the real window (tools/window_screenshot).
+        const QImage shot(QStringLiteral(ROZVINKA_SOURCE_DIR "/docs/window.png"));
+        QVERIFY(!shot.isNull());
+        QCOMPARE(shot.size(), QSize(993, 661));
+        const auto count
+            = [&](const QRect &rect, QRgb colour) { return coloursIn(shot, rect).value(colour); };
+        QVERIFY(count(QRect(24, 256, 75, 29), 0xFF0000) > 20); // "d : r = "
+        QVERIFY(count(QRect(160, 256, 8, 29), 0xFF0000) > 3); // ":"
+        QCOMPARE(count(QRect(24, 256, 75, 29), 0x000000), 0);
+        QVERIFY(count(QRect(8, 17, 335, 16), 0x000000) > 20); // the heading
+        QCOMPARE(shot.pixel(416 + 340, 40 + 476) & 0xFFFFFF, 0x000000u); // the curve at 360
+    }
+
     void scaledLayout()
     {
         // Run also with QT_FONT_DPI=100 (nothing scales) and 120 (text height 16,
