@@ -23,8 +23,9 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev 
 # What the tests need beyond that: GoogleTest; an X server with a window
 # manager and the tools that type, click, close windows through the window
 # manager and take screenshots; the validators
-# of the desktop entry and the AppStream metadata; clang for the fuzz targets;
+# of the desktop entry, the AppStream metadata and the package (lintian,
+# hardening-check from devscripts); clang for the fuzz targets;
 # clang-format, whose layout the sources keep; git, for the check in a fresh
 # clone.
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool wmctrl openbox
-    desktop-file-utils appstream clang libclang-rt-dev clang-format git)
+    desktop-file-utils appstream lintian devscripts clang libclang-rt-dev clang-format git)

@@ -1,0 +1,16 @@
+# Debian's hardening (what dpkg-buildflags gives with hardening=+all) for every
+# target that links this PRIVATE: stack protector, stack-clash protection,
+# control-flow protection, fortified library calls where the code is
+# optimised, a position-independent executable, and read-only relocations
+# bound at start-up. The code is position independent already: Qt's targets
+# compile with -fPIC, the plain libraries set POSITION_INDEPENDENT_CODE. None of these touches floating-point arithmetic. Left out of the
+# sanitizer builds, whose own instrumentation covers the same ground.
+add_library(project_hardening INTERFACE)
+if(NOT ROZVINKA_SANITIZE)
+    target_compile_options(project_hardening INTERFACE
+        -fstack-protector-strong
+        -fstack-clash-protection
+        -fcf-protection
+        $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+    target_link_options(project_hardening INTERFACE -pie -Wl,-z,relro -Wl,-z,now)
+endif()

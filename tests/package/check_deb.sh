@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the .deb from this build folder and checks it as Debian would:
+# lintian reports no error and no warning; the installed program is hardened
+# (hardening-check); and neither the program in the build tree nor the
+# installed one carries a library path of its own (RPATH or RUNPATH).
+#
+#   check_deb.sh BUILD_DIR PROGRAM CXX_COMPILER
+set -uo pipefail
+build=$1 program=$2 compiler=$3
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+library_path() { readelf -d "$1" | grep -E '\((RPATH|RUNPATH)\)'; }
+path=$(library_path "$program") && fail "the program in the build tree has a library path: $path"
+
+(cd "$build" && cpack -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log"; fail "cpack failed"; exit 1; }
+deb=$(ls "$work"/cpack/*.deb)
+echo "package: $(basename "$deb")"
+
+# lintian refuses to run as root without saying so on standard error only.
+lintian --fail-on error,warning "$deb" 2>/dev/null >"$work/lintian.log"
+status=$?
+cat "$work/lintian.log"
+[ $status -eq 0 ] && ! grep -qE '^(E|W): ' "$work/lintian.log" || fail "lintian found errors or warnings"
+
+dpkg-deb -x "$deb" "$work/root"
+installed=$work/root/usr/bin/rozvinka
+path=$(library_path "$installed") && fail "the installed program has a library path: $path"
+report=$(hardening-check "$installed")
+echo "$report"
+for check in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+    "Read-only relocations" "Immediate binding"; do
+    grep -q "^ $check: yes" <<<"$report" || fail "hardening: $check"
+done
+grep -q "^ Stack clash protection: \(yes\|unknown\)" <<<"$report" || fail "hardening: stack clash"
+# Control-flow protection needs every object of the link to carry it, the C
+# library's start files included; where this toolchain's do not (Debian 12),
+# no program can have it, so it is required only where a probe gets it.
+printf 'int main() { return 0; }\n' >"$work/probe.cpp"
+"$compiler" -O2 -fcf-protection "$work/probe.cpp" -o "$work/probe"
+if hardening-check "$work/probe" | grep -q "^ Control flow integrity: yes"; then
+    grep -q "^ Control flow integrity: yes" <<<"$report" || fail "hardening: control flow integrity"
+else
+    echo "(control-flow protection: this toolchain's start files lack it, as the probe shows)"
+fi
+exit $((failures > 0))
