@@ -20,12 +20,12 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev libx11-dev libgl-dev
     fonts-liberation)
-# What the tests need beyond that: GoogleTest; an X server with a window
-# manager and the tools that type, click, close windows through the window
-# manager and take screenshots; the validators
-# of the desktop entry, the AppStream metadata and the package (lintian,
-# hardening-check from devscripts); clang for the fuzz targets;
-# clang-format, whose layout the sources keep; git, for the check in a fresh
-# clone.
-TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool wmctrl openbox
+# What the tests need beyond that: GoogleTest; XDamage, to see from outside
+# when a window is painted; an X server with a window manager and the tools
+# that type, click, close windows through the window manager and take
+# screenshots; the validators of the desktop entry, the AppStream metadata and
+# the package (lintian, hardening-check from devscripts); clang for the fuzz
+# targets; clang-format, whose layout the sources keep; git, for the check in
+# a fresh clone.
+TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox
     desktop-file-utils appstream lintian devscripts clang libclang-rt-dev clang-format git)

@@ -41,10 +41,12 @@ void showSingleButtonBox(
 
 } // namespace
 
+// A title bar with the window menu and a close box; no minimise or maximise box.
+constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QString &text)
-    : QDialog(owner,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+    : QDialog(owner, BoxFlags)
     , m_icon(icon)
 {
     setWindowTitle(title);

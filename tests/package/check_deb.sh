@@ -19,14 +19,24 @@ path=$(library_path "$program") && fail "the program in the build tree has a lib
     { cat "$work/cpack.log"; fail "cpack failed"; exit 1; }
 deb=$(ls "$work"/cpack/*.deb)
 echo "package: $(basename "$deb")"
+dpkg-deb -x "$deb" "$work/root"
 
-# lintian refuses to run as root without saying so on standard error only.
-lintian --fail-on error,warning "$deb" 2>/dev/null >"$work/lintian.log"
+# Newer lintian runs the AppStream validator over the package, which finds
+# only that the project has no homepage; validate_metainfo.sh accepts exactly
+# that and nothing else, so lintian's summary of it is left out here.
+suppress=()
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    bash "$(dirname "$0")/validate_metainfo.sh" appstreamcli \
+        "$work/root/usr/share/metainfo/cz.rozvinka.rozvinka.metainfo.xml" >/dev/null ||
+        fail "the installed AppStream metadata has more findings than the missing homepage"
+    suppress=(--suppress-tags appstream-metadata-validation-failed)
+fi
+# lintian says on standard error only that it would rather not run as root.
+lintian --fail-on error,warning "${suppress[@]}" "$deb" 2>/dev/null >"$work/lintian.log"
 status=$?
 cat "$work/lintian.log"
 [ $status -eq 0 ] && ! grep -qE '^(E|W): ' "$work/lintian.log" || fail "lintian found errors or warnings"
 
-dpkg-deb -x "$deb" "$work/root"
 installed=$work/root/usr/bin/rozvinka
 path=$(library_path "$installed") && fail "the installed program has a library path: $path"
 report=$(hardening-check "$installed")
