@@ -23,9 +23,10 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev 
 # What the tests need beyond that: GoogleTest; XDamage, to see from outside
 # when a window is painted; an X server with a window manager and the tools
 # that type, click, close windows through the window manager and take
-# screenshots; the validators of the desktop entry, the AppStream metadata and
+# screenshots; weston and Qt's Wayland platform, for a Wayland session; the
+# validators of the desktop entry, the AppStream metadata and
 # the package (lintian, hardening-check from devscripts); clang for the fuzz
 # targets; clang-format, whose layout the sources keep; git, for the check in
 # a fresh clone.
-TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox
+TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox weston qt6-wayland
     desktop-file-utils appstream lintian devscripts clang libclang-rt-dev clang-format git)
