@@ -1,56 +1,99 @@
 #!/usr/bin/env bash
-# Start-up and idle cost of rozvinka against floor programs, observed from
-# outside in an Xvfb display, measured side by side (A B A B ...); each figure
-# is the median of the pairwise ratios. Run inside run_in_xvfb.sh.
-#   start-up: launch until the window is mapped (an X11 watcher), and peak memory
-#   idle:     CPU time over 10 s, idle and with a finished curve, against an empty 10 ms timer
+# What a user of the desktop sees, measured from outside in an Xvfb display
+# with openbox and a session D-Bus, as on a desktop. Each figure is a ratio
+# measured side by side (the programs take turns, round after round), given
+# as the median of the pairwise ratios with their spread (the 25th to the
+# 75th percentile, and the lowest and highest). Run inside run_in_xvfb.sh.
+#   start-up: launch until the client area's last paint (XDamage), against an
+#             empty Qt window, a Qt window with one label and an FLTK window
+#             with one label; peak and private anonymous memory
+#   idle:     CPU time over 10 s, idle and with a finished curve (checked on
+#             the screen), against a window with an empty 10 ms timer
+#   trace:    an X click on OK to the 360th segment on the screen, against
+#             3.6 s, alone and with every core busy
 set -uo pipefail
 bin=$1
 rounds=${ROUNDS:-21}
+idle_rounds=${IDLE_ROUNDS:-5}
+source "$(dirname "$0")/../tests/e2e/screenshot.sh"
 
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+# A session bus, as every desktop has; Qt talks to it at start-up.
+read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+    paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
+trap 'kill "$bus_pid" 2>/dev/null' EXIT
+
+# "median (p25 to p75; lowest to highest, n)" of the numbers on standard input.
+spread() {
+    sort -g | awk '{v[NR] = $1}
+        END {printf "%.3f (%.3f to %.3f; %.3f to %.3f, n = %d)", v[int((NR + 1) / 2)],
+            v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[1], v[NR], NR}'
+}
+ratio() { echo "$1 / $2" | bc -l; }
+
+# Start-up: each launch gives drawn µs, peak KiB and private anonymous KiB.
+launch() { # program -> sets drawn, peak, anon
+    local line
+    line=$("$bin/draw_watcher" "$1") || return 1
+    read -r _ drawn _ _ _ _ _ _ peak anon <<<"$line"
+}
+programs=(floor_window label_window fltk_label_window rozvinka)
+declare -A drawn_of peak_of anon_of
+for program in "${programs[@]}"; do launch "$bin/$program"; done # warm-up: files cached
+declare -a r_label r_floor r_fltk label_floor m_peak_label m_anon_label m_peak_floor ms_rozvinka ms_label
+for round in $(seq "$rounds"); do
+    # A different program goes first each round.
+    for i in $(seq 0 3); do
+        program=${programs[(i + round) % 4]}
+        launch "$bin/$program" || { echo "no window from $program"; exit 1; }
+        drawn_of[$program]=$drawn peak_of[$program]=$peak anon_of[$program]=$anon
+    done
+    r_label+=("$(ratio "${drawn_of[rozvinka]}" "${drawn_of[label_window]}")")
+    r_floor+=("$(ratio "${drawn_of[rozvinka]}" "${drawn_of[floor_window]}")")
+    r_fltk+=("$(ratio "${drawn_of[rozvinka]}" "${drawn_of[fltk_label_window]}")")
+    label_floor+=("$(ratio "${drawn_of[label_window]}" "${drawn_of[floor_window]}")")
+    m_peak_label+=("$(ratio "${peak_of[rozvinka]}" "${peak_of[label_window]}")")
+    m_anon_label+=("$(ratio "${anon_of[rozvinka]}" "${anon_of[label_window]}")")
+    m_peak_floor+=("$(ratio "${peak_of[rozvinka]}" "${peak_of[floor_window]}")")
+    ms_rozvinka+=("$(echo "${drawn_of[rozvinka]} / 1000" | bc -l)")
+    ms_label+=("$(echo "${drawn_of[label_window]} / 1000" | bc -l)")
+done
+echo "start-up, launch to the window drawn ($rounds rounds):"
+echo "  rozvinka / one-label Qt window:   $(printf '%s\n' "${r_label[@]}" | spread)"
+echo "  rozvinka / empty Qt window:       $(printf '%s\n' "${r_floor[@]}" | spread)"
+echo "  rozvinka / one-label FLTK window: $(printf '%s\n' "${r_fltk[@]}" | spread)"
+echo "  one-label / empty Qt window:      $(printf '%s\n' "${label_floor[@]}" | spread)"
+echo "  rozvinka in ms:                   $(printf '%s\n' "${ms_rozvinka[@]}" | spread)"
+echo "  one-label Qt window in ms:        $(printf '%s\n' "${ms_label[@]}" | spread)"
+echo "memory once drawn:"
+echo "  peak, rozvinka / one-label Qt window:      $(printf '%s\n' "${m_peak_label[@]}" | spread)"
+echo "  peak, rozvinka / empty Qt window:          $(printf '%s\n' "${m_peak_floor[@]}" | spread)"
+echo "  private anonymous, rozvinka / one-label:   $(printf '%s\n' "${m_anon_label[@]}" | spread)"
+for program in "${programs[@]}"; do
+    printf '  %-18s peak %6d KiB, private anonymous %6d KiB\n' "$program" "${peak_of[$program]}" \
+        "${anon_of[$program]}"
+done
+
 # CPU time of all the process's threads so far, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'; }
-
-# Starts a program under the X11 watcher, which sets launch_us (launch until
-# its window is mapped) and launch_kib (peak memory once it is shown).
-launch() { # program
-    read -r launch_us launch_kib < <("$bin/map_watcher" "$1")
-}
-
-# The empty window is the floor; the window with one label shows what text
-# alone costs above it. One launch of each first, so that no measured one
-# reads its libraries and fonts from disk.
-programs=(floor_window rozvinka label_window)
-for program in "${programs[@]}"; do launch "$bin/$program"; done
-time_ratios=() memory_ratios=() label_time_ratios=() label_memory_ratios=()
-for _ in $(seq "$rounds"); do
-    launch "$bin/floor_window"
-    ta=$launch_us ma=$launch_kib
-    launch "$bin/rozvinka"
-    tb=$launch_us mb=$launch_kib
-    launch "$bin/label_window"
-    tc=$launch_us mc=$launch_kib
-    time_ratios+=("$(echo "$tb / $ta" | bc -l)")
-    memory_ratios+=("$(echo "$mb / $ma" | bc -l)")
-    label_time_ratios+=("$(echo "$tc / $ta" | bc -l)")
-    label_memory_ratios+=("$(echo "$mc / $ma" | bc -l)")
-done
-ratio() { printf '%s\n' "$@" | median; }
-printf 'start-up time   rozvinka / empty window: %.3f   (one label / empty window: %.3f)\n' \
-    "$(ratio "${time_ratios[@]}")" "$(ratio "${label_time_ratios[@]}")"
-printf 'peak memory     rozvinka / empty window: %.3f   (one label / empty window: %.3f)\n' \
-    "$(ratio "${memory_ratios[@]}")" "$(ratio "${label_memory_ratios[@]}")"
-
-idle_cpu() { # program title [curve]; prints CPU nanoseconds over 10 s
+shot=$(mktemp --suffix=.ppm)
+idle_cpu() { # program title [curve]; prints CPU nanoseconds over 10 s, or nothing
     "$1" &
-    local p=$! w before after
+    local p=$! w before after x y
     w=$(xdotool search --sync --onlyvisible --name "^$2\$" | head -1)
+    sleep 0.5
     if [ "${3:-}" = curve ]; then
         xdotool type 1; xdotool key Tab; xdotool type 1; xdotool key Tab Tab Return
-        sleep 4
+        sleep 4.5
+        # Counted only when the finished curve is on the screen.
+        read -r x y < <(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4}
+            /Absolute upper-left Y/ {y = $4} END {print x, y}')
+        screenshot "$shot"
+        if [ "$(screen_pixel "$shot" $((x + 416 + 340)) $((y + 40 + 476)))" != "#000000" ]; then
+            kill $p; wait $p 2>/dev/null
+            return
+        fi
     fi
-    sleep 0.5
     before=$(cpu_ns $p)
     sleep 10
     after=$(cpu_ns $p)
@@ -58,18 +101,22 @@ idle_cpu() { # program title [curve]; prints CPU nanoseconds over 10 s
     echo $((after - before))
 }
 for mode in idle curve; do
-    ratios=()
-    for _ in $(seq "${IDLE_ROUNDS:-3}"); do
+    ratios=() skipped=0
+    for _ in $(seq "$idle_rounds"); do
         a=$(idle_cpu "$bin/idle_timer" Idle)
         b=$(idle_cpu "$bin/rozvinka" Rozvinka $mode)
-        ratios+=("$(echo "$b / $a" | bc -l)")
+        if [ -z "$b" ]; then skipped=$((skipped + 1)); continue; fi
+        ratios+=("$(ratio "$b" "$a")")
     done
-    printf 'CPU over 10 s   rozvinka (%s) / empty timer: %.3f\n' "$mode" "$(printf '%s\n' "${ratios[@]}" | median)"
+    echo "CPU over 10 s, rozvinka ($mode) / empty timer: $(printf '%s\n' "${ratios[@]}" | spread)$([ $skipped -gt 0 ] && echo ", $skipped round(s) without the curve on screen left out")"
 done
+rm -f "$shot"
 
-# The trace: OK to the 360th segment against 3.6 s, alone and with two other cores busy.
-"$bin/trace_bench" | sed 's/^/alone:        /'
+# The trace: X click on OK to the 360th segment on the screen, / 3.6 s.
+cores=$(nproc)
+echo "trace, click on OK to the 360th segment on screen / 3.6 s:"
+echo "  alone:                $("$bin/trace_watcher" "$bin/rozvinka" "${TRACES:-7}" | spread)"
 busy=()
-for _ in 1 2; do (while :; do :; done) & busy+=($!); done
-"$bin/trace_bench" | sed 's/^/2 cores busy: /'
+for _ in $(seq "$cores"); do (while :; do :; done) & busy+=($!); done
+echo "  all $cores cores busy: $("$bin/trace_watcher" "$bin/rozvinka" "${TRACES:-7}" | spread)"
 kill "${busy[@]}"

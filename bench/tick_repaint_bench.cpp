@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Ticks with their repaint, for counting instructions under callgrind (which
-// is repeatable where seconds are not). Only the function measured_ticks is
-// collected (--toggle-collect=measured_ticks), so start-up is not counted.
+// is repeatable where seconds are not), in an X display, so that the flush to
+// the X server is counted too.
 //
 //   tick_repaint_bench rozvinka <d> <r>  the real window: Timer2Timer, then the
 //                                        repaint of what it changed
 //   tick_repaint_bench baseline          only what a tick must do: one 2-pixel
 //                                        segment with QPainter on a 561 x 577
 //                                        QImage and update() of its rectangle
-// Both run 360 ticks, one curve, each followed by the event processing that paints.
+//
+// By default the 360 ticks of one curve are driven one by one, each followed
+// by the event processing that paints and flushes; only the function
+// measured_ticks is collected (--toggle-collect=measured_ticks). With
+// "trace" as the last argument the 10 ms timer drives them instead, and the
+// whole process, every thread, is instrumented from the first tick to the
+// 360th only (--instr-atstart=no): event loop, timers and X traffic included.
 #include "model/curve_point.h"
 #include "model/curve_state.h"
 #include "ui/application_setup.h"
@@ -16,10 +22,13 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstring>
@@ -72,6 +81,16 @@ private:
     QImage m_image;
 };
 
+// Processes events for a while of wall time: on X11 the map, the exposure and
+// the first paint arrive in their own time, and none of it is to be counted.
+void settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 } // namespace
 
 extern "C" __attribute__((noinline)) void measured_ticks(const std::function<void(int)> *tick)
@@ -87,6 +106,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), 96);
     const bool isBaseline = argc > 1 && std::strcmp(argv[1], "baseline") == 0;
+    const bool isTrace = argc > 1 && std::strcmp(argv[argc - 1], "trace") == 0;
+    const int numbers = argc - 2 - (isTrace ? 1 : 0);
 
     rozvinka::CurveState state;
     std::unique_ptr<rozvinka::TForm1> window;
@@ -100,23 +121,39 @@ int main(int argc, char *argv[])
         window = std::make_unique<rozvinka::TForm1>(state, 96);
         window->show();
         // The one activation resets the tracing: let it happen before OK.
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
-        // Ticks are driven here, one by one, instead of by the clock.
+        settle();
         window->Timer2->stop();
-        window->Edit1->setText(QString::fromLatin1(argc > 2 ? argv[2] : "1"));
-        window->Edit2->setText(QString::fromLatin1(argc > 3 ? argv[3] : "1"));
+        window->Edit1->setText(QString::fromLatin1(numbers > 0 ? argv[2] : "1"));
+        window->Edit2->setText(QString::fromLatin1(numbers > 1 ? argv[3] : "1"));
         window->Button1->click();
         tick = [&](int) { window->Timer2Timer(window->Timer2); };
     }
     // Let the first show and the scene be painted before counting.
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
+    settle();
     if (!isBaseline && state.AngleLimit != 360.0) {
         std::fprintf(stderr, "the tracing did not start\n");
         return 1;
     }
-    measured_ticks(&tick);
+    if (isTrace) {
+        // The clock drives the ticks, as in the program; the count runs from
+        // the first tick to the 360th.
+        int ticks = 0;
+        QTimer clock;
+        clock.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&clock, &QTimer::timeout, [&] {
+            tick(ticks);
+            if (++ticks == Ticks) {
+                CALLGRIND_STOP_INSTRUMENTATION;
+                clock.stop();
+                QCoreApplication::exit(0);
+            }
+        });
+        CALLGRIND_START_INSTRUMENTATION;
+        clock.start(10);
+        app.exec();
+    } else {
+        measured_ticks(&tick);
+    }
     if (!isBaseline && state.CurrentAngle != 360.0) {
         std::fprintf(stderr, "the curve was not traced\n");
         return 1;

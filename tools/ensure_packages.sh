@@ -30,3 +30,7 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev 
 # a fresh clone.
 TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox weston qt6-wayland
     desktop-file-utils appstream lintian devscripts clang libclang-rt-dev clang-format git)
+# What the benchmarks need beyond the tests: Google Benchmark; callgrind;
+# XTest, to click as a user does; FLTK, the lightest toolkit as a reference;
+# a session D-Bus as on a desktop; bc for the ratios.
+BENCH_PACKAGES=(libbenchmark-dev valgrind libxtst-dev libfltk1.3-dev dbus-daemon bc)

@@ -13,6 +13,9 @@ EntryField::EntryField(QWidget *parent)
 {
     // The toolkit's default stops at 32767 characters.
     setMaxLength(std::numeric_limits<int>::max());
+    // The sunken panel covers the whole field, so the caret's blinking need
+    // not repaint the group box behind it (its frame and title) each time.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void EntryField::focusInEvent(QFocusEvent *event)

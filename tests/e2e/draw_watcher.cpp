@@ -72,8 +72,9 @@ int damageErrorBase = 0;
 
 int ignoreVanishedWindows(Display *, XErrorEvent *error)
 {
+    // BadMatch: a damage watch on an input-only window, which is never drawn.
     if (error->error_code == BadWindow || error->error_code == BadDrawable
-        || error->error_code == damageErrorBase + BadDamage)
+        || error->error_code == BadMatch || error->error_code == damageErrorBase + BadDamage)
         return 0;
     std::fprintf(stderr, "draw_watcher: X error %d\n", error->error_code);
     std::exit(2);

@@ -10,7 +10,7 @@ trap 'rm -rf "$clone"' EXIT
 git clone -q "$source_tree" "$clone/rozvinka"
 cd "$clone/rozvinka"
 
-# Starts tools/run, closes the window with Alt+F4 and confirms with Enter;
+# Starts tools/run, closes the window with Konec and confirms with Enter;
 # the command must end with exit code 0 and leave build/rozvinka behind.
 run_and_close() {
     local pid window status=0
@@ -22,10 +22,24 @@ run_and_close() {
         echo "FAIL: tools/run showed no window"
         return 1
     fi
-    sleep 0.5
-    xdotool windowactivate --sync "$window" key alt+F4
-    timeout 10 xdotool search --sync --onlyvisible --name '^Confirm$' >/dev/null ||
-        { kill "$pid"; echo "FAIL: Alt+F4 did not ask"; return 1; }
+    sleep 1
+    # Konec, clicked; sent again if no question has come after a while (the
+    # first start on a new machine may still be busy with its font caches).
+    local asked=no
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$window" $((304 + 48)) $((368 + 16)) click 1
+        if timeout 10 xdotool search --sync --onlyvisible --name '^Confirm$' >/dev/null; then
+            asked=yes
+            break
+        fi
+    done
+    if [ $asked = no ]; then
+        echo "FAIL: Konec did not ask; the windows:"
+        xwininfo -root -tree | grep -E '"(Rozvinka|Confirm)"'
+        kill "$pid"
+        return 1
+    fi
+    sleep 0.3
     xdotool key Return
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || { echo "FAIL: tools/run ended with $status"; return 1; }
