@@ -7,10 +7,9 @@
 // take at the least. Run in an X display with a window manager.
 //
 // Usage: trace_watcher <rozvinka> [traces]
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "x11_watch.h"
+
 #include <X11/extensions/XTest.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
 #include <poll.h>
@@ -34,35 +33,6 @@ constexpr int NewInputX = 16 + 8 + 64, NewInputY = 160 + 144 + 12;
 constexpr int LastX = 416 + 340, LastY = 40 + 476;
 
 int damageEvent = 0;
-int damageErrorBase = 0;
-
-int ignoreVanishedWindows(Display *, XErrorEvent *error)
-{
-    // BadMatch: a damage watch on an input-only window, which is never drawn.
-    if (error->error_code == BadWindow || error->error_code == BadDrawable
-        || error->error_code == BadMatch || error->error_code == damageErrorBase + BadDamage)
-        return 0;
-    std::fprintf(stderr, "trace_watcher: X error %d\n", error->error_code);
-    std::exit(2);
-}
-
-bool isOwnedBy(Display *display, Window window, pid_t pid)
-{
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-            &count, &remaining, &data)
-            != Success
-        || !data)
-        return false;
-    const bool owned = format == 32 && count == 1 && *reinterpret_cast<long *>(data) == pid;
-    XFree(data);
-    return owned;
-}
 
 // Waits for the next event until the deadline; false when it passed.
 bool nextEvent(Display *display, XEvent &event, Clock::time_point deadline)
@@ -114,12 +84,12 @@ int main(int argc, char *argv[])
     int opcode = 0;
     int event = 0;
     int error = 0;
-    if (!display || !XDamageQueryExtension(display, &damageEvent, &damageErrorBase)
+    if (!display || !XDamageQueryExtension(display, &damageEvent, &x11_watch::damageErrorBase)
         || !XQueryExtension(display, "XTEST", &opcode, &event, &error)) {
         std::fprintf(stderr, "trace_watcher: no X display with DAMAGE and XTEST\n");
         return 2;
     }
-    XSetErrorHandler(ignoreVanishedWindows);
+    XSetErrorHandler(x11_watch::ignoreVanishedWindows);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
     const pid_t child = fork();
@@ -137,7 +107,7 @@ int main(int argc, char *argv[])
             XSelectInput(display, e.xcreatewindow.window, StructureNotifyMask);
             XDamageCreate(display, e.xcreatewindow.window, XDamageReportRawRectangles);
         } else if (e.type == MapNotify && e.xmap.event == e.xmap.window
-            && isOwnedBy(display, e.xmap.window, child)) {
+            && x11_watch::isOwnedBy(display, e.xmap.window, child)) {
             main = e.xmap.window;
         }
     }

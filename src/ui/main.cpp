@@ -4,7 +4,6 @@
 #include "ui/font_configuration.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
-#include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -62,10 +61,7 @@ int run(QApplication &app, int dotsPerInch)
     }
     QObject::connect(&app, &QGuiApplication::commitDataRequest, Form1.get(),
         &TForm1::commitSessionData, Qt::DirectConnection);
-    const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
-    const QPoint framePosition = TForm1::InitialPosition(desktop);
-    Form1->move(framePosition);
-    Form1->fitToFrame(framePosition, ExpectedFrameMargins(Form1.get()));
+    Form1->placeForFirstShow();
     Form1->show();
     return app.exec();
 }

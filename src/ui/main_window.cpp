@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
@@ -46,6 +48,12 @@ TForm1::TForm1(CurveState &state, int dotsPerInch)
 
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+    // Placed by its frame before its native window exists; the window manager
+    // is asked for that frame now and answers while the controls are made.
+    resize(OuterSize);
+    m_framePosition = InitialPosition(QGuiApplication::primaryScreen()->virtualGeometry().size());
+    move(m_framePosition);
+    m_frameRequest.emplace(this);
     createControls();
     wireEvents();
     // Every control on the window itself scrolls; those in the group box go with it.
@@ -54,7 +62,6 @@ TForm1::TForm1(CurveState &state, int dotsPerInch)
     for (QWidget *control : windowControls)
         m_scroller->addControl(control);
     m_scroller->refresh();
-    resize(OuterSize);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -226,14 +233,15 @@ bool TForm1::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TForm1::fitToFrame(const QPoint &framePosition, const QMargins &frame)
+void TForm1::placeForFirstShow()
 {
+    const QMargins frame = m_frameRequest->margins();
     if (frame.isNull())
         return;
     // The client's own geometry: once the native window exists, the toolkit
     // no longer turns a frame position into the client's by itself.
     setGeometry(
-        QRect(framePosition + QPoint(frame.left(), frame.top()), OuterSize.shrunkBy(frame)));
+        QRect(m_framePosition + QPoint(frame.left(), frame.top()), OuterSize.shrunkBy(frame)));
     m_isFrameFitted = true;
 }
 

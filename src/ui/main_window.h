@@ -3,8 +3,11 @@
 
 #include "model/curve_state.h"
 #include "ui/design_scale.h"
+#include "ui/window_frame.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -34,12 +37,12 @@ public:
     // Frame position for the first show: centred on the whole virtual desktop,
     // never above or left of its origin.
     static QPoint InitialPosition(const QSize &desktop);
-    // Sizes and places the client area so that, with this frame of the window
-    // manager's around it, the window has its design outer size at the frame
-    // position. Before the first show this spares the window a second size and
-    // a second paint; null margins (unknown) leave the fitting to the frame
-    // seen once the window is shown.
-    void fitToFrame(const QPoint &framePosition, const QMargins &frame);
+    // Sizes and places the client area so that, with the window manager's
+    // frame around it, the window has its design outer size, centred. Called
+    // just before the first show, it spares the window a second size and a
+    // second paint; when the frame is unknown (no window manager answered),
+    // the fitting waits for the frame seen once the window is shown.
+    void placeForFirstShow();
 
     ImageArea *Image1 = nullptr;
     QGroupBox *GroupBox1 = nullptr;
@@ -93,6 +96,8 @@ private:
     DesignScale m_scale;
     AutoScroller *m_scroller = nullptr;
     bool m_wasActivated = false;
+    QPoint m_framePosition;
+    std::optional<FrameExtentsRequest> m_frameRequest;
     bool m_isFrameFitted = false;
     bool m_wasShown = false;
     bool m_isSessionEnding = false;

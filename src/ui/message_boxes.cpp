@@ -142,7 +142,7 @@ void MessageBox::layOut()
     // the frame is known, the client is placed inside it; otherwise the
     // position is the frame's, which the toolkit resolves once it is shown.
     move(screen.topLeft() + CentredFramePosition(screen.size(), size()));
-    const QMargins frame = ExpectedFrameMargins(this);
+    const QMargins frame = FrameExtentsRequest(this).margins();
     if (!frame.isNull()) {
         const QPoint framePosition
             = screen.topLeft() + CentredFramePosition(screen.size(), size().grownBy(frame));

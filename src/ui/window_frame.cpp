@@ -8,87 +8,90 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
+#include <vector>
 
 namespace rozvinka {
 
 namespace {
 
-// Whether the window manager says it answers frame-extent requests.
-bool answersFrameRequests(Display *display, Atom request)
+// A window's property of 32-bit items (atoms, cardinals), empty when unset.
+std::vector<long> property32(Display *display, Window window, Atom name, Atom type, long items)
 {
-    const Window root = DefaultRootWindow(display);
-    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
-    Atom type = None;
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, root, supported, 0, 4096, False, XA_ATOM, &type, &format,
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, name, 0, items, False, type, &actualType, &format,
             &count, &remaining, &data)
             != Success
         || !data)
-        return false;
-    const auto *atoms = reinterpret_cast<const Atom *>(data);
-    const bool found = format == 32 && std::find(atoms, atoms + count, request) != atoms + count;
+        return values;
+    // Format 32 arrives as longs, whatever their width.
+    if (format == 32)
+        values.assign(
+            reinterpret_cast<const long *>(data), reinterpret_cast<const long *>(data) + count);
     XFree(data);
-    return found;
+    return values;
+}
+
+// Whether the window manager says it answers frame-extent requests.
+bool answersFrameRequests(Display *display, Atom request)
+{
+    const std::vector<long> supported = property32(display, DefaultRootWindow(display),
+        XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 4096);
+    return std::find(supported.begin(), supported.end(), static_cast<long>(request))
+        != supported.end();
 }
 
 // The window's _NET_FRAME_EXTENTS (left, right, top, bottom), once it is set.
 bool readFrameExtents(Display *display, Window window, Atom extents, QMargins &margins)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
-            &count, &remaining, &data)
-            != Success
-        || !data)
+    const std::vector<long> values = property32(display, window, extents, XA_CARDINAL, 4);
+    if (values.size() != 4)
         return false;
-    const bool complete = format == 32 && count == 4;
-    if (complete) {
-        // Format 32 arrives as longs, whatever their width.
-        const auto *values = reinterpret_cast<const long *>(data);
-        margins = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
-            static_cast<int>(values[1]), static_cast<int>(values[3]));
-    }
-    XFree(data);
-    return complete;
+    margins = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
+        static_cast<int>(values[1]), static_cast<int>(values[3]));
+    return true;
 }
 
 } // namespace
 
-QMargins ExpectedFrameMargins(QWidget *window, int patienceMilliseconds)
+FrameExtentsRequest::FrameExtentsRequest(QWidget *window)
+    : m_asked(std::chrono::steady_clock::now())
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display *display = x11 ? x11->display() : nullptr;
     if (!display)
-        return {};
+        return;
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
     if (!answersFrameRequests(display, request))
-        return {};
+        return;
     // Creates the native window, unmapped, with its type and decoration hints,
     // from which the window manager works out the frame it would give it.
-    const auto id = static_cast<Window>(window->winId());
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    m_display = display;
+    m_window = static_cast<unsigned long>(window->winId());
+    m_extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
 
     XEvent message {};
     message.xclient.type = ClientMessage;
-    message.xclient.window = id;
+    message.xclient.window = m_window;
     message.xclient.message_type = request;
     message.xclient.format = 32;
     XSendEvent(display, DefaultRootWindow(display), False,
         SubstructureRedirectMask | SubstructureNotifyMask, &message);
     XFlush(display);
+}
 
-    const auto deadline
-        = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMilliseconds);
+QMargins FrameExtentsRequest::margins(int patienceMilliseconds) const
+{
+    if (!m_display)
+        return {};
+    const auto deadline = m_asked + std::chrono::milliseconds(patienceMilliseconds);
     QMargins margins;
-    while (!readFrameExtents(display, id, extents, margins)) {
+    while (!readFrameExtents(m_display, m_window, m_extents, margins)) {
         if (std::chrono::steady_clock::now() >= deadline)
             return {};
         std::this_thread::sleep_for(std::chrono::microseconds(500));

@@ -5,7 +5,10 @@
 #include <QPoint>
 #include <QSize>
 
+#include <chrono>
+
 class QWidget;
+typedef struct _XDisplay Display;
 
 namespace rozvinka {
 
@@ -13,14 +16,29 @@ namespace rozvinka {
 // window that is not shown yet, so that the window can be given its final
 // outer size and position before it is mapped, and painted once.
 //
-// On X11 the window manager is asked (EWMH _NET_REQUEST_FRAME_EXTENTS) and its
-// answer (_NET_FRAME_EXTENTS) awaited for at most `patienceMilliseconds`. Null
+// On X11 the window manager is asked when the request is made (EWMH
+// _NET_REQUEST_FRAME_EXTENTS), and its answer (_NET_FRAME_EXTENTS) is read
+// when margins() is called, so the window can be built meanwhile. Null
 // margins mean unknown: no window manager, one that does not answer in time,
 // or a platform without outer frames that a client can measure (Wayland,
-// where the compositor places and frames the window; offscreen).
-// The window's native window is created here. Once it exists, a move() no
-// longer places the frame: place the client with setGeometry() instead.
-QMargins ExpectedFrameMargins(QWidget *window, int patienceMilliseconds = 200);
+// where the compositor places the window and Qt draws its frame; offscreen).
+//
+// The window's native window is created by the request. Once it exists, a
+// move() no longer places the frame: place the client with setGeometry().
+class FrameExtentsRequest
+{
+public:
+    explicit FrameExtentsRequest(QWidget *window);
+
+    // The answer, waited for until `patienceMilliseconds` after the request.
+    QMargins margins(int patienceMilliseconds = 200) const;
+
+private:
+    std::chrono::steady_clock::time_point m_asked;
+    Display *m_display = nullptr;
+    unsigned long m_window = 0;
+    unsigned long m_extents = 0;
+};
 
 // The frame position that centres a window of this outer size on a screen of
 // this size, never above or left of its origin.

@@ -13,9 +13,7 @@
 //
 // Usage: draw_watcher <program> [arguments...]
 // DRAW_WATCHER_VERBOSE=1 lists every paint on standard error.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
+#include "x11_watch.h"
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -47,39 +45,6 @@ long statusKibibytes(pid_t pid, const char *file, const std::string &field)
     return -1;
 }
 
-long cardinalProperty(Display *display, Window window, Atom property, std::vector<long> &values)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    values.clear();
-    if (XGetWindowProperty(display, window, property, 0, 16, False, XA_CARDINAL, &type, &format,
-            &count, &remaining, &data)
-            != Success
-        || !data)
-        return 0;
-    if (format == 32)
-        values.assign(reinterpret_cast<long *>(data), reinterpret_cast<long *>(data) + count);
-    XFree(data);
-    return static_cast<long>(values.size());
-}
-
-// Windows come and go while they are watched (a toolkit makes short-lived
-// helper windows); a request about one that is gone is no fault of the watch.
-int damageErrorBase = 0;
-
-int ignoreVanishedWindows(Display *, XErrorEvent *error)
-{
-    // BadMatch: a damage watch on an input-only window, which is never drawn.
-    if (error->error_code == BadWindow || error->error_code == BadDrawable
-        || error->error_code == BadMatch || error->error_code == damageErrorBase + BadDamage)
-        return 0;
-    std::fprintf(stderr, "draw_watcher: X error %d\n", error->error_code);
-    std::exit(2);
-}
-
 long long microseconds(Clock::duration duration)
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
@@ -95,12 +60,11 @@ int main(int argc, char *argv[])
     }
     Display *display = XOpenDisplay(nullptr);
     int damageEvent = 0;
-    if (!display || !XDamageQueryExtension(display, &damageEvent, &damageErrorBase)) {
+    if (!display || !XDamageQueryExtension(display, &damageEvent, &x11_watch::damageErrorBase)) {
         std::fprintf(stderr, "draw_watcher: no X display with the DAMAGE extension\n");
         return 2;
     }
-    XSetErrorHandler(ignoreVanishedWindows);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    XSetErrorHandler(x11_watch::ignoreVanishedWindows);
     const Atom extentsAtom = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     // Every window made as a child of the root is reported, before it is mapped.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
@@ -121,8 +85,7 @@ int main(int argc, char *argv[])
     int height = 0;
     // The program's main window: mapped, and made by the program's process.
     const auto adoptIfMain = [&](Window window) {
-        std::vector<long> pid;
-        if (main != None || cardinalProperty(display, window, pidAtom, pid) != 1 || pid[0] != child)
+        if (main != None || !x11_watch::isOwnedBy(display, window, child))
             return;
         main = window;
         XWindowAttributes attributes;
@@ -188,7 +151,8 @@ int main(int argc, char *argv[])
     if (main != None) {
         peak = statusKibibytes(child, "status", "VmHWM:");
         anonymous = statusKibibytes(child, "smaps_rollup", "Anonymous:");
-        if (cardinalProperty(display, main, extentsAtom, frame) != 4)
+        frame = x11_watch::cardinals(display, main, extentsAtom);
+        if (frame.size() != 4)
             frame.assign(4, 0);
     } else {
         std::fprintf(stderr, "draw_watcher: %s showed no window\n", argv[1]);

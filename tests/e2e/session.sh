@@ -30,6 +30,15 @@ click_client() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 wait_for_window() { # name -> window id, within 10 s
     xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1
 }
+# Waits up to 20 s for the curve's point at 360 degrees; the last screenshot stays.
+wait_for_finished_curve() {
+    for _ in $(seq 100); do
+        sleep 0.2
+        screenshot "$shot"
+        [ "$(pixel 340 476)" = "#000000" ] && return 0
+    done
+    return 1
+}
 wait_gone() { # window id
     for _ in $(seq 100); do
         xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
@@ -63,13 +72,7 @@ xdotool key Tab
 xdotool type --delay 30 1
 xdotool key Tab Tab Return
 
-finished=no
-for _ in $(seq 100); do
-    sleep 0.2
-    screenshot "$shot"
-    [ "$(pixel 340 476)" = "#000000" ] && { finished=yes; break; }
-done
-[ $finished = yes ] || fail "the curve did not reach its point at 360"
+wait_for_finished_curve || fail "the curve did not reach its point at 360"
 sleep 0.3
 screenshot "$shot"
 # The reference scene.
@@ -161,13 +164,7 @@ else
 fi
 sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "the program ended after a close behind the question"
-finished=no
-for _ in $(seq 50); do
-    sleep 0.2
-    screenshot "$shot"
-    [ "$(pixel 340 476)" = "#000000" ] && { finished=yes; break; }
-done
-[ $finished = yes ] || fail "the curve did not go on after the question"
+wait_for_finished_curve || fail "the curve did not go on after the question"
 
 # Konec, then Esc: the question goes away and the program goes on.
 click_client $((304 + 48)) $((368 + 16))
