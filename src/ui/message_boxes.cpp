@@ -69,9 +69,9 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
     m_text->setTextFormat(Qt::PlainText);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(m_text, 0, 1);
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    grid->addLayout(row, 1, 0, 1, 2);
+    m_buttonRow = new QHBoxLayout;
+    m_buttonRow->addStretch();
+    grid->addLayout(m_buttonRow, 1, 0, 1, 2);
 }
 
 QPushButton *MessageBox::addButton(const QString &text)
@@ -82,9 +82,7 @@ QPushButton *MessageBox::addButton(const QString &text)
         m_clicked = button;
         accept();
     });
-    auto *grid = static_cast<QGridLayout *>(layout());
-    auto *row = static_cast<QHBoxLayout *>(grid->itemAtPosition(1, 0)->layout());
-    row->addWidget(button);
+    m_buttonRow->addWidget(button);
     m_buttons << button;
     return button;
 }
@@ -123,9 +121,7 @@ void MessageBox::reject()
 
 void MessageBox::layOut()
 {
-    auto *row = static_cast<QHBoxLayout *>(
-        static_cast<QGridLayout *>(layout())->itemAtPosition(1, 0)->layout());
-    row->addStretch();
+    m_buttonRow->addStretch();
 
     // One line, unless that line is wider than half the screen.
     const QRect screen = screenOf(parentWidget())->geometry();

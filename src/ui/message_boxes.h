@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -52,6 +53,8 @@ private:
 
     Icon m_icon;
     QLabel *m_text = nullptr;
+    // The buttons, centred between two stretches.
+    QHBoxLayout *m_buttonRow = nullptr;
     QList<QPushButton *> m_buttons;
     QPushButton *m_default = nullptr;
     QPushButton *m_escape = nullptr;
