@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -76,8 +75,7 @@ TForm1::~TForm1() = default;
 
 QPoint TForm1::InitialPosition(const QSize &desktop)
 {
-    return { std::max(0, (desktop.width() - OuterSize.width()) / 2),
-        std::max(0, (desktop.height() - OuterSize.height()) / 2) };
+    return CentredFramePosition(desktop, OuterSize);
 }
 
 QFont TForm1::designFont(int pixels, bool isBold) const
