@@ -155,6 +155,14 @@ QPushButton *MessageBox::run()
     return m_clicked;
 }
 
+void MessageBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The box takes the keyboard itself: a compositor may leave it with the
+    // owner, whose input the box blocks, and then no key would reach anyone.
+    activateWindow();
+}
+
 void ShowPlainMessage(QWidget *owner, const QString &text)
 {
     showSingleButtonBox(owner, QCoreApplication::applicationName(), MessageBox::Icon::None, text);

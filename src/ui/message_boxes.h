@@ -47,6 +47,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void layOut();
