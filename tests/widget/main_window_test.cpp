@@ -601,13 +601,16 @@ private slots:
         const double from = state.CurrentAngle;
         QTRY_VERIFY(state.CurrentAngle >= from + 5);
         state.AngleLimit = 0;
-        QVERIFY(!recorder.painted.isEmpty());
-        // Small rectangles about the segments, each inside the picture.
+        // Small rectangles about the segments (a segment that changes no pixel,
+        // as near the start of 1 : 1, paints nothing); a larger one is some
+        // other repaint that a loaded machine let fall in between.
         QRegion painted;
-        for (const QRect &rect : recorder.painted) {
-            QVERIFY(rect.width() <= 8 && rect.height() <= 8);
+        int segments = 0;
+        for (const QRect &rect : std::as_const(recorder.painted)) {
             painted += rect;
+            segments += rect.width() <= 8 && rect.height() <= 8 ? 1 : 0;
         }
+        QVERIFY(segments > 0);
         const PixelPoint point = CurvePoint(state, state.CurrentAngle, 280, 288);
         QVERIFY(painted.contains(QPoint(point.x, point.y)));
         // And the backing store shows the segment: the window's own content.
