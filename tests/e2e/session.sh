@@ -101,7 +101,8 @@ sleep 0.5
 screenshot "$shot"
 expect_pixel 280 288 "$background" "after Nové zadání"
 
-# The close box and Alt+F4, through the window manager, ask the same question.
+# The close box and Alt+F4, through the window manager, ask the same question
+# as Konec; Esc refuses it and the program goes on.
 ask_and_refuse() { # what
     local confirm
     confirm=$(timeout 10 bash -c "$(declare -f wait_for_window); wait_for_window '^Confirm$'")
@@ -168,15 +169,7 @@ wait_for_finished_curve || fail "the curve did not go on after the question"
 
 # Konec, then Esc: the question goes away and the program goes on.
 click_client $((304 + 48)) $((368 + 16))
-confirm=$(timeout 10 bash -c "$(declare -f wait_for_window); wait_for_window '^Confirm$'")
-if [ -z "$confirm" ]; then
-    fail "Konec did not ask"
-else
-    xdotool key Escape
-    wait_gone "$confirm" || fail "Esc did not close the question"
-fi
-sleep 0.3
-kill -0 "$pid" 2>/dev/null || fail "the program ended after Esc"
+ask_and_refuse "Konec"
 
 # Konec, then Enter: the program ends with exit code 0.
 click_client $((304 + 48)) $((368 + 16))
