@@ -7,13 +7,14 @@ set -uo pipefail
 program=$1
 shot=$(mktemp --suffix=.ppm)
 source "$(dirname "$0")/screenshot.sh"
+source "$(dirname "$0")/wait.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
 "$program" &
 pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Rozvinka$' | head -1)
-[ -n "$window" ] || { echo "FAIL: the window did not appear"; exit 1; }
-sleep 0.5
+window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appear"; exit 1; }
+wait_for_focus "$window" ||
+    { echo "FAIL: the window did not take the keyboard focus (focus: $(xdotool getwindowfocus 2>&1))"; exit 1; }
 # Keys go to whatever window has the focus; none is chosen here.
 xdotool type --delay 30 1
 xdotool key Tab
@@ -22,13 +23,13 @@ xdotool key Tab Tab Return
 info=$(xwininfo -id "$window")
 x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
 y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-for _ in $(seq 50); do
-    sleep 0.2
+curve_drawn() {
     screenshot "$shot"
-    if [ "$(screen_pixel "$shot" $((x + 416 + 340)) $((y + 40 + 476)))" = "#000000" ]; then
-        echo "PASS: typed keys reached d, r and OK without a window manager"
-        exit 0
-    fi
-done
+    [ "$(screen_pixel "$shot" $((x + 416 + 340)) $((y + 40 + 476)))" = "#000000" ]
+}
+if wait_until curve_drawn; then
+    echo "PASS: typed keys reached d, r and OK without a window manager"
+    exit 0
+fi
 echo "FAIL: the keys typed at start drew no curve (focus: $(xdotool getwindowfocus 2>&1))"
 exit 1

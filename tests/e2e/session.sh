@@ -7,6 +7,7 @@ set -uo pipefail
 program=$1
 shot=$(mktemp --suffix=.ppm)
 source "$(dirname "$0")/screenshot.sh"
+source "$(dirname "$0")/wait.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
 failures=0
@@ -27,40 +28,38 @@ expect_pixel() { # x y colour what
     [ "$got" = "$3" ] || fail "$4: image pixel ($1, $2) is $got, expected $3"
 }
 click_client() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-wait_for_window() { # name -> window id, within 10 s
-    xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1
+# Whether the image pixel has the colour, in a new screenshot that stays.
+shows() { # x y colour
+    screenshot "$shot"
+    [ "$(pixel "$1" "$2")" = "$3" ]
 }
-# Waits up to 20 s for the curve's point at 360 degrees; the last screenshot stays.
-wait_for_finished_curve() {
-    for _ in $(seq 100); do
-        sleep 0.2
-        screenshot "$shot"
-        [ "$(pixel 340 476)" = "#000000" ] && return 0
-    done
-    return 1
+# The curve's point at 360 degrees for 1 : 1, and at 45 degrees.
+wait_for_finished_curve() { wait_until shows 340 476 "#000000"; }
+wait_for_growing_curve() { wait_until shows 339 263 "#000000"; }
+# "d : r = " drawn in red: the controls are on the screen.
+labels_drawn() {
+    screenshot "$shot"
+    [ "$(count_in_client 24 256 75 29 FF0000)" -gt 20 ]
 }
-wait_gone() { # window id
-    for _ in $(seq 100); do
-        xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
-        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
-        sleep 0.1
-    done
-    return 1
-}
+count_in_client() { screen_count "$shot" $((origin_x + $1)) $((origin_y + $2)) "$3" "$4" "$5"; }
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# Where nothing is to happen, no state can be waited for: the program is
+# given this long to do what it must not do.
+observe() { sleep 1; }
 
 "$program" &
 pid=$!
-window=$(timeout 15 bash -c "$(declare -f wait_for_window); wait_for_window '^Rozvinka$'")
-[ -n "$window" ] || { echo "FAIL: the window did not appear"; exit 1; }
-sleep 0.5
+window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appear"; exit 1; }
+# Shown, framed and placed by the window manager, and given the keyboard.
+wait_for_focus "$window" || fail "the window did not get the keyboard focus"
 client_origin
+wait_until labels_drawn || fail "the window's labels were not drawn"
 
 # Before the first OK the image area shows only the window's background.
 screenshot "$shot"
 background=$(pixel -100 300)
 expect_pixel 280 288 "$background" "before OK"
 # "d : r = " and ":" are drawn pure red, the heading black.
-count_in_client() { screen_count "$shot" $((origin_x + $1)) $((origin_y + $2)) "$3" "$4" "$5"; }
 [ "$(count_in_client 24 256 75 29 FF0000)" -gt 20 ] || fail "\"d : r = \" is not drawn red"
 [ "$(count_in_client 160 256 8 29 FF0000)" -gt 3 ] || fail "\":\" is not drawn red"
 [ "$(count_in_client 24 256 75 29 000000)" -eq 0 ] || fail "\"d : r = \" has black pixels"
@@ -73,8 +72,6 @@ xdotool type --delay 30 1
 xdotool key Tab Tab Return
 
 wait_for_finished_curve || fail "the curve did not reach its point at 360"
-sleep 0.3
-screenshot "$shot"
 # The reference scene.
 expect_pixel 11 288 "#FFFF00" "horizontal axis, left end"
 expect_pixel 10 288 "#FFFFFF" "free column left of the axis"
@@ -97,41 +94,40 @@ expect_pixel 336 476 "#000000" "curve at 359"
 
 # Nové zadání hides the image area.
 click_client $((16 + 8 + 64)) $((160 + 144 + 12))
-sleep 0.5
-screenshot "$shot"
-expect_pixel 280 288 "$background" "after Nové zadání"
+wait_until shows 280 288 "$background" || fail "the image area is still shown after Nové zadání"
 
 # The close box and Alt+F4, through the window manager, ask the same question
 # as Konec; Esc refuses it and the program goes on.
 ask_and_refuse() { # what
     local confirm
-    confirm=$(timeout 10 bash -c "$(declare -f wait_for_window); wait_for_window '^Confirm$'")
-    if [ -z "$confirm" ]; then
+    confirm=$(wait_for_window '^Confirm$') || {
         fail "$1 did not ask"
         return
-    fi
+    }
+    wait_for_focus "$confirm" || fail "the question did not get the keyboard focus after $1"
     xdotool key Escape
     wait_gone "$confirm" || fail "Esc did not close the question after $1"
-    sleep 0.3
+    # The main window has the keyboard again once the answer is handled.
+    wait_for_focus "$window" || fail "the window did not get the focus back after $1 and Esc"
     kill -0 "$pid" 2>/dev/null || fail "the program ended after $1 and Esc"
 }
 wmctrl -i -c "$window"
 ask_and_refuse "the close box"
-xdotool windowactivate --sync "$window" key alt+F4
+xdotool windowactivate --sync "$window"
+wait_for_focus "$window" || fail "the window did not get the focus for Alt+F4"
+xdotool key alt+F4
 ask_and_refuse "Alt+F4"
 
 # A curve grows; Konec asks; the window manager's close of the main window
 # while the question is open is ignored, and Esc leaves everything running.
-xdotool windowactivate --sync "$window"
 click_client $((16 + 88 + 20)) $((160 + 96 + 14))
 xdotool type --delay 30 1
 xdotool key Tab
 xdotool type --delay 30 1
 click_client $((16 + 280 + 37)) $((160 + 144 + 12))
-sleep 0.3
+wait_for_growing_curve || fail "the second curve did not start"
 click_client $((304 + 48)) $((368 + 16))
-confirm=$(timeout 10 bash -c "$(declare -f wait_for_window); wait_for_window '^Confirm$'")
-if [ -z "$confirm" ]; then
+if ! confirm=$(wait_for_window '^Confirm$'); then
     fail "Konec did not ask during the tracing"
 else
     # A dialog of the main window, which is minimised and restored with it,
@@ -141,11 +137,11 @@ else
     xprop -id "$confirm" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x[0-9a-f]*, 0x1e,' ||
         fail "the question has a minimise or maximise button"
     xdotool windowminimize "$confirm"
-    sleep 0.5
-    xwininfo -id "$window" | grep -q IsViewable && fail "the question was minimised on its own"
+    wait_gone "$confirm" || fail "the question could not be minimised"
+    wait_gone "$window" || fail "the question was minimised on its own"
     wmctrl -i -a "$window"
-    sleep 0.5
-    xwininfo -id "$confirm" | grep -q IsViewable || fail "the question did not come back with the window"
+    wait_until is_viewable "$confirm" || fail "the question did not come back with the window"
+    wait_for_focus "$confirm" || fail "the question did not get the keyboard focus back"
     read -r left right top bottom < <(xprop -id "$confirm" _NET_FRAME_EXTENTS |
         sed 's/.*= //; s/,//g')
     info=$(xwininfo -id "$confirm")
@@ -158,12 +154,12 @@ else
         [ $((box_y - top)) -eq $(((1024 - frame_h) / 2)) ] ||
         fail "the question's frame is not centred: $((box_x - left)), $((box_y - top)) for $frame_w x $frame_h"
     wmctrl -i -c "$window"
-    sleep 0.5
-    xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || fail "the main window went away behind the question"
+    observe
+    is_viewable "$window" || fail "the main window went away behind the question"
     xdotool key Escape
     wait_gone "$confirm" || fail "Esc did not close the question"
+    wait_for_focus "$window" || fail "the window did not get the focus back after the question"
 fi
-sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "the program ended after a close behind the question"
 wait_for_finished_curve || fail "the curve did not go on after the question"
 
@@ -173,11 +169,10 @@ ask_and_refuse "Konec"
 
 # Konec, then Enter: the program ends with exit code 0.
 click_client $((304 + 48)) $((368 + 16))
-confirm=$(timeout 10 bash -c "$(declare -f wait_for_window); wait_for_window '^Confirm$'")
-[ -n "$confirm" ] || fail "Konec did not ask the second time"
+confirm=$(wait_for_window '^Confirm$') || fail "Konec did not ask the second time"
+wait_for_focus "$confirm" || fail "the last question did not get the keyboard focus"
 xdotool key Return
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then
+if ! wait_for_exit "$pid"; then
     fail "the program did not end after Enter"
 else
     wait "$pid"

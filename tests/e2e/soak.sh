@@ -10,6 +10,7 @@ program=$1
 seconds=${SOAK_SECONDS:-60}
 shot=$(mktemp --suffix=.ppm)
 source "$(dirname "$0")/screenshot.sh"
+source "$(dirname "$0")/wait.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 RANDOM=20261220
 
@@ -32,27 +33,31 @@ open_box() {
     xdotool search --onlyvisible --name '^(Confirm|rozvinka)$' 2>/dev/null | grep -vx "$window" | head -1
 }
 
-# Closes whatever box is open, after a short random wait; fails if one stays.
+# Closes whatever box is open, after a short random while for the curve to
+# grow behind it; fails if one stays. The main window has the keyboard
+# afterwards.
 close_boxes() {
     local box
     box=$(open_box)
     [ -n "$box" ] || return 0
     sleep "0.$((RANDOM % 4))"
-    for _ in $(seq 50); do
+    for _ in $(seq 10); do
         box=$(open_box)
-        [ -z "$box" ] && return 0
-        xdotool windowactivate "$box" 2>/dev/null
+        if [ -z "$box" ]; then
+            wait_for_focus "$window" || fail "the window did not get the keyboard back after a box"
+            return 0
+        fi
+        wait_for_focus "$box" || fail "the box '$(xdotool getwindowname "$box")' did not get the keyboard focus"
         xdotool key Escape
-        sleep 0.1
+        wait_gone "$box" || fail "the box '$(xdotool getwindowname "$box")' did not close"
     done
-    fail "the box '$(xdotool getwindowname "$box")' did not close"
+    fail "boxes kept coming"
 }
 
 "$program" &
 pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Rozvinka$' | head -1)
-[ -n "$window" ] || fail "the window did not appear"
-sleep 0.5
+window=$(wait_for_window '^Rozvinka$') || fail "the window did not appear"
+wait_for_focus "$window" || fail "the window did not get the keyboard focus"
 
 texts=("1" "2" "-3" "0" "\$1F" "x" "1.5" " 7" "-2147483648" "2147483647" "ř" "--1" "10" "")
 # Client positions: OK, Nové zadání, Konec, the d field, the r field.
@@ -79,12 +84,9 @@ expect_d_message() {
     xdotool key ctrl+a BackSpace
     xdotool type x
     click_client "${ok[@]}"
-    for _ in $(seq 30); do
-        [ -n "$(open_box)" ] && return 0
-        sleep 0.1
-    done
-    fail "OK with x in d showed no message"
+    wait_until has_open_box || fail "OK with x in d showed no message"
 }
+has_open_box() { [ -n "$(open_box)" ]; }
 actions=0
 checks=0
 while [ $SECONDS -lt $end ]; do
@@ -126,13 +128,16 @@ click_client "${new[@]}"
 click_client "${dfield[@]}"; xdotool type 1
 click_client "${rfield[@]}"; xdotool type 1
 click_client "${ok[@]}"
-sleep 4.5
-close_boxes
 info=$(xwininfo -id "$window")
 x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
 y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-screenshot "$shot"
 pixel() { screen_pixel "$shot" $((x + 416 + $1)) $((y + 40 + $2)); }
+# The curve's point at 360 degrees for 1 : 1.
+finished() {
+    screenshot "$shot"
+    [ "$(pixel 340 476)" = "#000000" ]
+}
+wait_until finished || fail "the curve for 1 : 1 did not finish"
 [ "$(pixel 340 100)" = "#0000FF" ] || fail "no rolling line for 1 : 1"
 [ "$(pixel 220 194)" = "#000000" ] || fail "no curve point at 180 for 1 : 1"
 [ "$(pixel 10 288)" = "#FFFFFF" ] || fail "the picture was not white after Nové zadání"

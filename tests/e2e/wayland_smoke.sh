@@ -4,8 +4,11 @@
 # program. Keyboard only: 1, Tab, 1, Tab, Tab, Enter (OK with 1 : 1), then,
 # while the curve grows, Tab four times to Konec, Space, and Enter for Yes:
 # the program must end with exit code 0. Placement is the compositor's, so of
-# the window's picture only its red labels are looked for, anywhere on the
-# screen, to know that it is drawn.
+# the window's picture only its colours are looked for, anywhere on the
+# screen: its red labels to know that it is drawn, black to see the curve.
+# Which window has the keyboard is read from the program's own record of the
+# protocol (WAYLAND_DEBUG): the surface that the compositor's last keyboard
+# enter named, and the title of its toplevel.
 set -uo pipefail
 program=$1
 runtime=$(mktemp -d)
@@ -13,72 +16,71 @@ chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 trap 'kill ${pid:-} ${compositor:-} 2>/dev/null; rm -rf "$runtime"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/wait.sh"
 
 weston --backend=x11-backend.so --socket=wayland-test --width=1200 --height=900 \
     --idle-time=0 >"$runtime/weston.log" 2>&1 &
 compositor=$!
-for _ in $(seq 100); do [ -S "$runtime/wayland-test" ] && break; sleep 0.1; done
-[ -S "$runtime/wayland-test" ] || { cat "$runtime/weston.log"; fail "weston did not start"; }
-output=
-for _ in $(seq 100); do
-    output=$(xwininfo -root -children | awk '/"Weston Compositor/ {print $1; exit}')
-    [ -n "$output" ] && break
-    sleep 0.1
-done
-[ -n "$output" ] || fail "weston's output window did not appear"
+wait_until test -S "$runtime/wayland-test" || { cat "$runtime/weston.log"; fail "weston did not start"; }
+weston_output() { xwininfo -root -children | awk '/"Weston Compositor/ {print $1; found = 1; exit} END {exit !found}'; }
+output=$(wait_until weston_output) || fail "weston's output window did not appear"
 
 source "$(dirname "$0")/screenshot.sh"
 shot=$runtime/shot.ppm
-# Pure red pixels on the screen: the program's two red labels are drawn.
-red_pixels() {
+# How many pixels of the whole screen have the colour ("rr gg bb", lower case).
+screen_pixels() {
     local magic size maximum
     screenshot "$shot"
     { read -r magic; read -r size; read -r maximum; } <"$shot"
     tail -c +$((${#magic} + ${#size} + ${#maximum} + 4)) "$shot" | od -An -tx1 -v -w3 |
-        grep -c '^ ff 00 00$'
+        grep -c "^ $1\$"
 }
+# Pure red pixels: the program's two red labels are drawn.
+red_pixels() { screen_pixels "ff 00 00"; }
+black_pixels() { screen_pixels "00 00 00"; }
 
-WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland "$program" &
+# The title of the toplevel whose surface has the keyboard, from the record.
+protocol=$runtime/protocol.log
+keyboard_title() {
+    awk '
+        match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+/) {
+            split(substr($0, RSTART, RLENGTH), f, "@"); sub(/,.*/, "", f[2]); surface_of[f[2]] = f[3] }
+        match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+/) {
+            split(substr($0, RSTART, RLENGTH), f, "@"); sub(/\..*/, "", f[2]); toplevel[f[3]] = surface_of[f[2]] }
+        match($0, /xdg_toplevel@[0-9]+\.set_title\(".*"\)/) {
+            t = substr($0, RSTART, RLENGTH); id = t; sub(/^xdg_toplevel@/, "", id); sub(/\..*/, "", id)
+            sub(/^[^"]*"/, "", t); sub(/"\)$/, "", t); title[toplevel[id]] = t }
+        match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
+            focus = substr($0, RSTART, RLENGTH); sub(/.*@/, "", focus) }
+        /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
+        END { print (focus == "" ? "" : title[focus]) }' "$protocol"
+}
+keyboard_on() { [ "$(keyboard_title)" = "$1" ]; }
+running() { kill -0 "$pid" 2>/dev/null; }
+drawn() { running && [ "$(red_pixels)" -gt 50 ]; }
+# 1 : 1 draws well over a thousand black pixels beyond the window's texts.
+curve_grows() { running && [ "$(black_pixels)" -gt $((text_pixels + 1000)) ]; }
+
+WAYLAND_DEBUG=client WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland "$program" 2>"$protocol" &
 pid=$!
-drawn=no
-for _ in $(seq 60); do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended at start"
-    [ "$(red_pixels)" -gt 50 ] && { drawn=yes; break; }
-    sleep 0.25
-done
-[ $drawn = yes ] || fail "the window was not drawn"
-sleep 0.5
+wait_until drawn || fail "the window was not drawn"
 grep -q 'VmRSS' "/proc/$pid/status" &&
     echo "resident memory on Wayland: $(awk '/VmRSS/ {print $2}' "/proc/$pid/status") KiB"
 xdotool windowfocus --sync "$output"
+wait_until keyboard_on Rozvinka || fail "the window did not get the keyboard"
+text_pixels=$(black_pixels)
 xdotool type --delay 50 1
 xdotool key --delay 50 Tab
 xdotool type --delay 50 1
 xdotool key --delay 50 Tab Tab Return
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the program ended after OK"
+wait_until curve_grows || fail "1 : 1 and OK drew no curve"
 xdotool key --delay 50 Tab Tab Tab Tab space
-sleep 2
-kill -0 "$pid" 2>/dev/null || fail "the program ended before the question was answered"
-# The compositor hands the question the keyboard in its own time; on a loaded
-# machine Enter may come first and press the focused Konec once more, which
-# asks again, so Enter is repeated a few times.
-for _ in 1 2 3 4 5; do
-    xdotool key Return
-    for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.1; done
-done
-answered=$SECONDS
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then
-    [ "$(red_pixels)" -gt 50 ] && fail "Konec and Yes did not close the window"
-    # With Qt 6.8 (Debian 13) the process has been seen, now and then, to stay
-    # after its window has gone on Yes; not yet understood, so it is reported
-    # here rather than failed.
-    echo "KNOWN: the window went on Yes, but the process was still there $((SECONDS - answered)) s later"
-    kill "$pid"
-    pid=
-    exit 0
-fi
+wait_until keyboard_on Confirm || fail "Konec did not ask, or the question did not get the keyboard"
+xdotool key Return
+wait_for_exit "$pid" || {
+    running && [ "$(red_pixels)" -gt 50 ] && fail "Konec and Yes did not close the window"
+    fail "the window went on Yes, but the process was still there $E2E_PATIENCE s later"
+}
 wait "$pid"
 status=$?
 pid=

@@ -7,39 +7,31 @@ set -euo pipefail
 source_tree=$1
 clone=$(mktemp -d)
 trap 'rm -rf "$clone"' EXIT
+source "$source_tree/tests/e2e/wait.sh"
 git clone -q "$source_tree" "$clone/rozvinka"
 cd "$clone/rozvinka"
 
 # Starts tools/run, closes the window with Konec and confirms with Enter;
 # the command must end with exit code 0 and leave build/rozvinka behind.
+# A first build may take minutes, so the window is given ten of them.
 run_and_close() {
-    local pid window status=0
+    local pid window confirm status=0
     bash tools/run </dev/null &
     pid=$!
-    window=$(timeout 600 xdotool search --sync --onlyvisible --name '^Rozvinka$' | head -1) || true
-    if [ -z "$window" ]; then
+    window=$(E2E_PATIENCE=600 wait_for_window '^Rozvinka$') || {
         kill "$pid" 2>/dev/null || true
         echo "FAIL: tools/run showed no window"
         return 1
-    fi
-    sleep 1
-    # Konec, clicked; sent again if no question has come after a while (the
-    # first start on a new machine may still be busy with its font caches).
-    local asked=no
-    for _ in 1 2 3; do
-        xdotool mousemove --window "$window" $((304 + 48)) $((368 + 16)) click 1
-        if timeout 10 xdotool search --sync --onlyvisible --name '^Confirm$' >/dev/null; then
-            asked=yes
-            break
-        fi
-    done
-    if [ $asked = no ]; then
+    }
+    wait_for_focus "$window" || { echo "FAIL: the window did not get the keyboard focus"; kill "$pid"; return 1; }
+    xdotool mousemove --window "$window" $((304 + 48)) $((368 + 16)) click 1
+    confirm=$(wait_for_window '^Confirm$') || {
         echo "FAIL: Konec did not ask; the windows:"
         xwininfo -root -tree | grep -E '"(Rozvinka|Confirm)"'
         kill "$pid"
         return 1
-    fi
-    sleep 0.3
+    }
+    wait_for_focus "$confirm" || { echo "FAIL: the question did not get the keyboard focus"; kill "$pid"; return 1; }
     xdotool key Return
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || { echo "FAIL: tools/run ended with $status"; return 1; }
