@@ -5,6 +5,7 @@
 #include "ui/design_font.h"
 #include "ui/image_area.h"
 #include "ui/mainicon.xpm"
+#include "ui/message_boxes.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,6 +26,12 @@ void ConfigureApplication(QApplication &app, const QString &executablePath, int 
     // Read straight from the compiled-in XPM: no image plugins are loaded for it.
     app.setWindowIcon(QIcon(QPixmap(mainicon)));
     ImageArea::installAccessibility();
+    MessageBox::installAccessibility();
+    // A child window that is made native (the frame probe of the boxes, see
+    // PrepareBoxFrame) would otherwise make every sibling native too: the
+    // controls of the main window would become X windows of their own, each
+    // repainted and listed apart.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
 
 } // namespace rozvinka

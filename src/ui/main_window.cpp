@@ -50,8 +50,7 @@ TForm1::TForm1(CurveState &state, int dotsPerInch)
     // Placed by its frame before its native window exists; the window manager
     // is asked for that frame now and answers while the controls are made.
     resize(OuterSize);
-    m_framePosition = InitialPosition(QGuiApplication::primaryScreen()->virtualGeometry().size());
-    move(m_framePosition);
+    move(InitialPosition(QGuiApplication::primaryScreen()->virtualGeometry().size()));
     m_frameRequest.emplace(this);
     createControls();
     wireEvents();
@@ -238,8 +237,9 @@ void TForm1::placeForFirstShow()
         return;
     // The client's own geometry: once the native window exists, the toolkit
     // no longer turns a frame position into the client's by itself.
-    setGeometry(
-        QRect(m_framePosition + QPoint(frame.left(), frame.top()), OuterSize.shrunkBy(frame)));
+    setGeometry(CentredClientGeometry(
+        QRect(QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().size()),
+        OuterSize.shrunkBy(frame), frame));
     m_isFrameFitted = true;
 }
 
@@ -252,6 +252,9 @@ void TForm1::showEvent(QShowEvent *event)
     // Without a window manager nobody else gives the new window the keyboard
     // focus; with one, this asks for what it does anyway.
     activateWindow();
+    // The boxes' frame is asked for now, to be known when the first box opens.
+    QMetaObject::invokeMethod(
+        this, [this] { PrepareBoxFrame(this); }, Qt::QueuedConnection);
     if (!m_isFrameFitted) {
         m_isFrameFitted = true;
         fitOuterSize();

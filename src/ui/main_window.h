@@ -96,7 +96,6 @@ private:
     DesignScale m_scale;
     AutoScroller *m_scroller = nullptr;
     bool m_wasActivated = false;
-    QPoint m_framePosition;
     std::optional<FrameExtentsRequest> m_frameRequest;
     bool m_isFrameFitted = false;
     bool m_wasShown = false;

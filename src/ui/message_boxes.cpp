@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/message_boxes.h"
 
+#include "ui/design_font.h"
 #include "ui/window_frame.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,9 +15,77 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <optional>
+
 namespace rozvinka {
 
+// A title bar with the window menu and a close box; no minimise or maximise box.
+constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 namespace {
+
+const QString FrameProbeName = QStringLiteral("boxFrameProbe");
+
+// Never shown: a window with the boxes' type, decoration and size hints, for
+// the window manager to work out the frame it gives them.
+class BoxFrameProbe : public QWidget
+{
+public:
+    explicit BoxFrameProbe(QWidget *owner)
+        : QWidget(owner, BoxFlags)
+    {
+        setObjectName(FrameProbeName);
+        setFixedSize(100, 100);
+        m_request.emplace(this);
+    }
+
+    QMargins margins()
+    {
+        if (m_known.isNull())
+            m_known = m_request->answer();
+        return m_known;
+    }
+
+private:
+    std::optional<FrameExtentsRequest> m_request;
+    QMargins m_known;
+};
+
+// The boxes' frame as the window manager told it for this owner, null while
+// it is not known.
+QMargins knownBoxFrame(QWidget *owner)
+{
+    auto *probe
+        = owner ? owner->findChild<QWidget *>(FrameProbeName, Qt::FindDirectChildrenOnly) : nullptr;
+    return probe ? static_cast<BoxFrameProbe *>(probe)->margins() : QMargins();
+}
+
+// Read as an alert: its title as the name, its text as the description.
+class MessageBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit MessageBoxAccessible(MessageBox *box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto *box = static_cast<const MessageBox *>(widget());
+        if (kind == QAccessible::Name)
+            return box->windowTitle();
+        if (kind == QAccessible::Description)
+            return box->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *messageBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("rozvinka::MessageBox") && object->isWidgetType())
+        return new MessageBoxAccessible(static_cast<MessageBox *>(object));
+    return nullptr;
+}
 
 QStyle::StandardPixmap standardPixmap(MessageBox::Icon icon)
 {
@@ -41,9 +112,14 @@ void showSingleButtonBox(
 
 } // namespace
 
-// A title bar with the window menu and a close box; no minimise or maximise box.
-constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+void PrepareBoxFrame(QWidget *owner)
+{
+    if (FrameExtentsRequest::isPossible() && knownBoxFrame(owner).isNull()
+        && !owner->findChild<QWidget *>(FrameProbeName, Qt::FindDirectChildrenOnly))
+        new BoxFrameProbe(owner);
+}
+
+void MessageBox::installAccessibility() { QAccessible::installFactory(messageBoxAccessible); }
 
 MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QString &text)
     : QDialog(owner, BoxFlags)
@@ -56,22 +132,30 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
+    int textColumn = 0;
     if (icon != Icon::None) {
         auto *picture = new QLabel(this);
-        const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        picture->setObjectName(QStringLiteral("icon"));
+        // The style's size is for its own font; the icon grows with the
+        // window font as the text and the buttons do.
+        const int fontPixels = font().pixelSize() > 0 ? font().pixelSize() : WindowFontPixels;
+        const int extent = qRound(style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this)
+            * fontPixels / double(WindowFontPixels));
         picture->setPixmap(
             style()->standardIcon(standardPixmap(icon), nullptr, this).pixmap(extent, extent));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(picture, 0, 0);
+        textColumn = 1;
     }
     m_text = new QLabel(text, this);
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setTextFormat(Qt::PlainText);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(m_text, 0, 1);
+    grid->addWidget(m_text, 0, textColumn);
     m_buttonRow = new QHBoxLayout;
     m_buttonRow->addStretch();
-    grid->addLayout(m_buttonRow, 1, 0, 1, 2);
+    m_buttonRow->addStretch();
+    grid->addLayout(m_buttonRow, 1, 0, 1, textColumn + 1);
 }
 
 QPushButton *MessageBox::addButton(const QString &text)
@@ -82,7 +166,8 @@ QPushButton *MessageBox::addButton(const QString &text)
         m_clicked = button;
         accept();
     });
-    m_buttonRow->addWidget(button);
+    // Between the two stretches, after the buttons added before it.
+    m_buttonRow->insertWidget(m_buttonRow->count() - 1, button);
     m_buttons << button;
     return button;
 }
@@ -99,12 +184,13 @@ bool MessageBox::isWrapped() const { return m_text->wordWrap(); }
 
 void MessageBox::keyPressEvent(QKeyEvent *event)
 {
-    // A button's access letter presses it without Alt, too.
+    // A button's access letter presses it without Alt, too, with the same
+    // visible press as Alt and the letter give.
     if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
         for (QPushButton *button : std::as_const(m_buttons)) {
             const QKeySequence shortcut = button->shortcut();
             if (!shortcut.isEmpty() && shortcut[0].key() == Qt::Key(event->key())) {
-                button->click();
+                button->animateClick();
                 return;
             }
         }
@@ -121,8 +207,6 @@ void MessageBox::reject()
 
 void MessageBox::layOut()
 {
-    m_buttonRow->addStretch();
-
     // One line, unless that line is wider than half the screen.
     const QRect screen = screenOf(parentWidget())->geometry();
     const int limit = screen.width() / 2;
@@ -134,16 +218,15 @@ void MessageBox::layOut()
     ensurePolished();
     adjustSize();
 
-    // Centred on the screen with the frame that the window manager adds. When
-    // the frame is known, the client is placed inside it; otherwise the
-    // position is the frame's, which the toolkit resolves once it is shown.
-    move(screen.topLeft() + CentredFramePosition(screen.size(), size()));
-    const QMargins frame = FrameExtentsRequest(this).margins();
-    if (!frame.isNull()) {
-        const QPoint framePosition
-            = screen.topLeft() + CentredFramePosition(screen.size(), size().grownBy(frame));
-        setGeometry(QRect(framePosition + QPoint(frame.left(), frame.top()), size()));
-    }
+    // Centred on the screen with the frame that the window manager gives the
+    // boxes, asked for ahead (PrepareBoxFrame), so nothing waits for it here.
+    // While it is not known, the position is the frame's, which the toolkit
+    // resolves once the box is shown.
+    const QMargins frame = knownBoxFrame(parentWidget());
+    if (frame.isNull())
+        move(screen.topLeft() + CentredFramePosition(screen.size(), size()));
+    else
+        setGeometry(CentredClientGeometry(screen, size(), frame));
 }
 
 QPushButton *MessageBox::run()
@@ -161,6 +244,9 @@ void MessageBox::showEvent(QShowEvent *event)
     // The box takes the keyboard itself: a compositor may leave it with the
     // owner, whose input the box blocks, and then no key would reach anyone.
     activateWindow();
+    // A screen reader announces it.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void ShowPlainMessage(QWidget *owner, const QString &text)

@@ -27,6 +27,9 @@ public:
 
     MessageBox(QWidget *owner, const QString &title, Icon icon, const QString &text);
 
+    // Makes assistive technology read boxes as alerts.
+    static void installAccessibility();
+
     QPushButton *addButton(const QString &text);
     // The button that Enter presses and that has the focus when the box opens.
     void setDefaultButton(QPushButton *button);
@@ -61,6 +64,11 @@ private:
     QPushButton *m_escape = nullptr;
     QPushButton *m_clicked = nullptr;
 };
+
+// Asks the window manager for the frame it gives the boxes of this owner, so
+// that they can be centred with it when they open without waiting for it.
+// Call once the owner is shown.
+void PrepareBoxFrame(QWidget *owner);
 
 // Titled with the application title, no icon, one "OK" for both Enter and Esc.
 void ShowPlainMessage(QWidget *owner, const QString &text);

@@ -57,18 +57,29 @@ bool readFrameExtents(Display *display, Window window, Atom extents, QMargins &m
     return true;
 }
 
+// The display when a window manager there answers frame-extent requests.
+Display *answeringDisplay()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display *display = x11 ? x11->display() : nullptr;
+    if (!display
+        || !answersFrameRequests(
+            display, XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False)))
+        return nullptr;
+    return display;
+}
+
 } // namespace
+
+bool FrameExtentsRequest::isPossible() { return answeringDisplay() != nullptr; }
 
 FrameExtentsRequest::FrameExtentsRequest(QWidget *window)
     : m_asked(std::chrono::steady_clock::now())
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display *display = x11 ? x11->display() : nullptr;
+    Display *display = answeringDisplay();
     if (!display)
         return;
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    if (!answersFrameRequests(display, request))
-        return;
     // Creates the native window, unmapped, with its type and decoration hints,
     // from which the window manager works out the frame it would give it.
     m_display = display;
@@ -85,13 +96,21 @@ FrameExtentsRequest::FrameExtentsRequest(QWidget *window)
     XFlush(display);
 }
 
+QMargins FrameExtentsRequest::answer() const
+{
+    QMargins margins;
+    if (m_display)
+        readFrameExtents(m_display, m_window, m_extents, margins);
+    return margins;
+}
+
 QMargins FrameExtentsRequest::margins(int patienceMilliseconds) const
 {
     if (!m_display)
         return {};
     const auto deadline = m_asked + std::chrono::milliseconds(patienceMilliseconds);
     QMargins margins;
-    while (!readFrameExtents(m_display, m_window, m_extents, margins)) {
+    while ((margins = answer()).isNull()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return {};
         std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -103,6 +122,13 @@ QPoint CentredFramePosition(const QSize &screen, const QSize &outer)
 {
     return { std::max(0, (screen.width() - outer.width()) / 2),
         std::max(0, (screen.height() - outer.height()) / 2) };
+}
+
+QRect CentredClientGeometry(const QRect &screen, const QSize &client, const QMargins &frame)
+{
+    const QPoint framePosition
+        = screen.topLeft() + CentredFramePosition(screen.size(), client.grownBy(frame));
+    return { framePosition + QPoint(frame.left(), frame.top()), client };
 }
 
 } // namespace rozvinka

@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <chrono>
@@ -30,8 +31,18 @@ class FrameExtentsRequest
 public:
     explicit FrameExtentsRequest(QWidget *window);
 
+    // Whether a window manager is there that answers such requests.
+    static bool isPossible();
+
+    // The answer if it has come, null margins if not: never waits.
+    QMargins answer() const;
     // The answer, waited for until `patienceMilliseconds` after the request.
-    QMargins margins(int patienceMilliseconds = 200) const;
+    // The thread sleeps meanwhile: only for start-up, before the event loop
+    // runs and anything else could be late. A window manager that says it
+    // answers does so within milliseconds on an idle machine, but a busy one
+    // can take a few hundred; the wait is generous, since a late answer costs
+    // the window a second size and paint.
+    QMargins margins(int patienceMilliseconds = 1000) const;
 
 private:
     std::chrono::steady_clock::time_point m_asked;
@@ -43,5 +54,9 @@ private:
 // The frame position that centres a window of this outer size on a screen of
 // this size, never above or left of its origin.
 QPoint CentredFramePosition(const QSize &screen, const QSize &outer);
+
+// The client geometry of a window of this client size whose frame, of these
+// margins, stands centred on the screen.
+QRect CentredClientGeometry(const QRect &screen, const QSize &client, const QMargins &frame);
 
 } // namespace rozvinka

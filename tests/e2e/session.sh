@@ -43,6 +43,27 @@ labels_drawn() {
 }
 count_in_client() { screen_count "$shot" $((origin_x + $1)) $((origin_y + $2)) "$3" "$4" "$5"; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# The main window's controls are drawn in its own X window, none has one apart.
+no_child_windows() { # after what
+    xwininfo -children -id "$window" | grep -q '^ *0 children' ||
+        fail "the main window has child X windows after $1: $(xwininfo -children -id "$window" | grep -c '^ *0x')"
+}
+# A box of the program titled with its name: xdotool matches names without
+# regard to case, so the main window "Rozvinka" is left out by its id.
+titled_box() { xdotool search --onlyvisible --name '^rozvinka$' 2>/dev/null | grep -vx "$window" | head -1 | grep .; }
+# Answers a box titled with the program's name with a key; the main window
+# then has the keyboard again.
+answer_titled_box() { # key what
+    local box
+    box=$(wait_until titled_box) || {
+        fail "$2 showed no box"
+        return
+    }
+    wait_for_focus "$box" || fail "the box of $2 did not get the keyboard focus"
+    xdotool key "$1"
+    wait_gone "$box" || fail "$1 did not close the box of $2"
+    wait_for_focus "$window" || fail "the window did not get the focus back after $2"
+}
 # Where nothing is to happen, no state can be waited for: the program is
 # given this long to do what it must not do.
 observe() { sleep 1; }
@@ -54,6 +75,7 @@ window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appea
 wait_for_focus "$window" || fail "the window did not get the keyboard focus"
 client_origin
 wait_until labels_drawn || fail "the window's labels were not drawn"
+no_child_windows "the start"
 
 # Before the first OK the image area shows only the window's background.
 screenshot "$shot"
@@ -136,12 +158,6 @@ else
         fail "the question is not a dialog of the main window"
     xprop -id "$confirm" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x[0-9a-f]*, 0x1e,' ||
         fail "the question has a minimise or maximise button"
-    xdotool windowminimize "$confirm"
-    wait_gone "$confirm" || fail "the question could not be minimised"
-    wait_gone "$window" || fail "the question was minimised on its own"
-    wmctrl -i -a "$window"
-    wait_until is_viewable "$confirm" || fail "the question did not come back with the window"
-    wait_for_focus "$confirm" || fail "the question did not get the keyboard focus back"
     read -r left right top bottom < <(xprop -id "$confirm" _NET_FRAME_EXTENTS |
         sed 's/.*= //; s/,//g')
     info=$(xwininfo -id "$confirm")
@@ -153,6 +169,13 @@ else
     [ $((box_x - left)) -eq $(((1280 - frame_w) / 2)) ] &&
         [ $((box_y - top)) -eq $(((1024 - frame_h) / 2)) ] ||
         fail "the question's frame is not centred: $((box_x - left)), $((box_y - top)) for $frame_w x $frame_h"
+    # Openbox animates a restore: the frame is measured before the minimise.
+    xdotool windowminimize "$confirm"
+    wait_gone "$confirm" || fail "the question could not be minimised"
+    wait_gone "$window" || fail "the question was minimised on its own"
+    wmctrl -i -a "$window"
+    wait_until is_viewable "$confirm" || fail "the question did not come back with the window"
+    wait_for_focus "$confirm" || fail "the question did not get the keyboard focus back"
     wmctrl -i -c "$window"
     observe
     is_viewable "$window" || fail "the main window went away behind the question"
@@ -162,6 +185,25 @@ else
 fi
 kill -0 "$pid" 2>/dev/null || fail "the program ended after a close behind the question"
 wait_for_finished_curve || fail "the curve did not go on after the question"
+
+no_child_windows "the question"
+
+# OK with "x" in d brings up the plain message, 1 : 0 the error box; neither
+# leaves the main window with X windows of its own inside it.
+click_client $((16 + 8 + 64)) $((160 + 144 + 12))
+click_client $((16 + 88 + 20)) $((160 + 96 + 14))
+xdotool type --delay 30 x
+click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+answer_titled_box Escape "OK with x in d"
+no_child_windows "the plain message"
+click_client $((16 + 88 + 20)) $((160 + 96 + 14))
+xdotool key ctrl+a BackSpace
+xdotool type --delay 30 1
+xdotool key Tab
+xdotool type --delay 30 0
+click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+answer_titled_box Return "OK with 1 : 0"
+no_child_windows "the error box"
 
 # Konec, then Esc: the question goes away and the program goes on.
 click_client $((304 + 48)) $((368 + 16))
