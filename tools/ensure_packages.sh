@@ -27,10 +27,12 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev 
 # validators of the desktop entry, the AppStream metadata and
 # the package (lintian, hardening-check from devscripts); clang for the fuzz
 # targets; clang-format, whose layout the sources keep; git, for the check in
-# a fresh clone.
+# a fresh clone; a session D-Bus with AT-SPI and its Python client, to read
+# the program as a screen reader does.
 TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox weston qt6-wayland
-    desktop-file-utils appstream lintian devscripts clang libclang-rt-dev clang-format git)
+    desktop-file-utils appstream lintian devscripts clang libclang-rt-dev clang-format git
+    dbus-daemon at-spi2-core python3-pyatspi)
 # What the benchmarks need beyond the tests: Google Benchmark; callgrind;
 # XTest, to click as a user does; FLTK, the lightest toolkit as a reference;
-# a session D-Bus as on a desktop; bc for the ratios.
-BENCH_PACKAGES=(libbenchmark-dev valgrind libxtst-dev libfltk1.3-dev dbus-daemon bc)
+# bc for the ratios.
+BENCH_PACKAGES=(libbenchmark-dev valgrind libxtst-dev libfltk1.3-dev bc)

@@ -4,6 +4,7 @@
 #include "ui/application_title.h"
 #include "ui/design_font.h"
 #include "ui/image_area.h"
+#include "ui/main_window.h"
 #include "ui/mainicon.xpm"
 #include "ui/message_boxes.h"
 
@@ -12,6 +13,8 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <exception>
 
 namespace rozvinka {
 
@@ -32,6 +35,22 @@ void ConfigureApplication(QApplication &app, const QString &executablePath, int 
     // controls of the main window would become X windows of their own, each
     // repainted and listed apart.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+}
+
+int RunApplication(QApplication &app, const WindowMaker &makeWindow)
+{
+    std::unique_ptr<TForm1> Form1;
+    try {
+        Form1 = makeWindow();
+    } catch (const std::exception &error) {
+        ShowApplicationError(QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, Form1.get(),
+        &TForm1::commitSessionData, Qt::DirectConnection);
+    Form1->placeForFirstShow();
+    Form1->show();
+    return app.exec();
 }
 
 } // namespace rozvinka

@@ -3,7 +3,6 @@
 #include "ui/application_setup.h"
 #include "ui/font_configuration.h"
 #include "ui/main_window.h"
-#include "ui/message_boxes.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -11,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 
 namespace rozvinka {
@@ -50,22 +48,6 @@ void releaseHeldMessages()
 // The state of the curve, one for the whole run, outside the window.
 CurveState curveState;
 
-int run(QApplication &app, int dotsPerInch)
-{
-    std::unique_ptr<TForm1> Form1;
-    try {
-        Form1 = std::make_unique<TForm1>(curveState, dotsPerInch);
-    } catch (const std::exception &error) {
-        ShowApplicationError(QString::fromLocal8Bit(error.what()));
-        return 1;
-    }
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, Form1.get(),
-        &TForm1::commitSessionData, Qt::DirectConnection);
-    Form1->placeForFirstShow();
-    Form1->show();
-    return app.exec();
-}
-
 } // namespace
 } // namespace rozvinka
 
@@ -86,7 +68,8 @@ int main(int, char *argv[])
     fontConfiguration.wait();
     const int dotsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), dotsPerInch);
-    const int exitCode = rozvinka::run(app, dotsPerInch);
+    const int exitCode = rozvinka::RunApplication(
+        app, [&] { return std::make_unique<rozvinka::TForm1>(rozvinka::curveState, dotsPerInch); });
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         // The window is gone and nothing is left to save. Qt's Wayland
         // teardown (6.4 and 6.8) can wait for ever: two threads read the one

@@ -263,44 +263,69 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (m_isCloseConfirmed || m_isSessionEnding) {
+    // While a box is open the window takes no input, and that includes a
+    // close request.
+    switch (m_close.request(QApplication::activeModalWidget() != nullptr)) {
+    case CloseProtocol::Response::Grant:
         event->accept();
         return;
-    }
-    // The question is asked once the request has returned. Asked from within
-    // it, the toolkit would count a second request that comes while the box
-    // is open (the window manager's close after Konec) as already granted.
-    event->ignore();
-    // While a box is open the window takes no input, and that includes a
-    // close request: only the box's answer counts.
-    if (m_isCloseQueryPending || QApplication::activeModalWidget())
+    case CloseProtocol::Response::Ignore:
+        event->ignore();
         return;
-    m_isCloseQueryPending = true;
-    QMetaObject::invokeMethod(this, &TForm1::answerCloseRequest, Qt::QueuedConnection);
+    case CloseProtocol::Response::AskLater:
+        // Asked from within the request, the question would let the toolkit
+        // count a second request that comes while the box is open (the
+        // window manager's close after Konec) as already granted.
+        event->ignore();
+        QMetaObject::invokeMethod(this, &TForm1::answerCloseRequest, Qt::QueuedConnection);
+        return;
+    }
+}
+
+// True for Yes; an error that ends the handler refuses, as No does.
+bool TForm1::askCloseQuery()
+{
+    bool canClose = true;
+    bool isAnswered = false;
+    RunGuarded(this, [&] {
+        FormCloseQuery(this, canClose);
+        isAnswered = true;
+    });
+    return isAnswered && canClose;
 }
 
 void TForm1::answerCloseRequest()
 {
-    bool canClose = true;
-    RunGuarded(this, [&] { FormCloseQuery(this, canClose); });
-    m_isCloseQueryPending = false;
-    if (!canClose)
+    if (m_close.answer(askCloseQuery()))
+        close();
+}
+
+void TForm1::answerSessionEnd(SessionEndQuery &query)
+{
+    if (!query.allowsInteraction())
         return;
-    m_isCloseConfirmed = true;
-    close();
+    const bool mayEnd = m_close.answerSessionEnd(askCloseQuery());
+    query.release();
+    if (!mayEnd)
+        query.cancel();
 }
 
 void TForm1::commitSessionData(QSessionManager &manager)
 {
-    if (!manager.allowsInteraction())
-        return;
-    bool canClose = true;
-    RunGuarded(this, [&] { FormCloseQuery(this, canClose); });
-    manager.release();
-    if (canClose)
-        m_isSessionEnding = true;
-    else
-        manager.cancel();
+    class ManagerQuery : public SessionEndQuery
+    {
+    public:
+        explicit ManagerQuery(QSessionManager &manager)
+            : m_manager(manager)
+        {}
+        bool allowsInteraction() override { return m_manager.allowsInteraction(); }
+        void release() override { m_manager.release(); }
+        void cancel() override { m_manager.cancel(); }
+
+    private:
+        QSessionManager &m_manager;
+    } query(manager);
+    answerSessionEnd(query);
 }
 
 void TForm1::FormActivate(QObject *)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/curve_state.h"
+#include "ui/close_protocol.h"
 #include "ui/design_scale.h"
 #include "ui/window_frame.h"
 
@@ -20,6 +21,18 @@ class AutoScroller;
 class EntryField;
 class ImageArea;
 class PushButton;
+
+// What the session manager offers when it asks whether the session may end.
+class SessionEndQuery
+{
+public:
+    virtual ~SessionEndQuery() = default;
+    // Whether the program may ask the user; done with release().
+    virtual bool allowsInteraction() = 0;
+    virtual void release() = 0;
+    // Refuses the log-off or shut-down.
+    virtual void cancel() = 0;
+};
 
 // The one window of the program. Controls stand at fixed design positions
 // (pixels at 96 dpi, scaled at other densities); the handlers are thin and call
@@ -73,7 +86,9 @@ public:
     QSize scrollExtent() const;
 
     // Log-off or shut-down asks the same question; a refusal cancels it.
+    void answerSessionEnd(SessionEndQuery &query);
     void commitSessionData(QSessionManager &manager);
+    const CloseProtocol &closeProtocol() const { return m_close; }
 
 protected:
     bool event(QEvent *event) override;
@@ -88,6 +103,7 @@ private:
     QFont designFont(int pixels, bool isBold = false) const;
     void setImageVisible(bool isVisible);
 
+    bool askCloseQuery();
     void answerCloseRequest();
     void fitOuterSize();
     QString describeImage() const;
@@ -99,9 +115,7 @@ private:
     std::optional<FrameExtentsRequest> m_frameRequest;
     bool m_isFrameFitted = false;
     bool m_wasShown = false;
-    bool m_isSessionEnding = false;
-    bool m_isCloseQueryPending = false;
-    bool m_isCloseConfirmed = false;
+    CloseProtocol m_close;
 };
 
 } // namespace rozvinka

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <optional>
 
@@ -25,40 +26,68 @@ constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::
 
 namespace {
 
-const QString FrameProbeName = QStringLiteral("boxFrameProbe");
+const QString BoxFrameName = QStringLiteral("boxFrame");
 
-// Never shown: a window with the boxes' type, decoration and size hints, for
-// the window manager to work out the frame it gives them.
-class BoxFrameProbe : public QWidget
+// How often, and how many times, the window manager's answer is looked for.
+constexpr int FrameAnswerIntervalMilliseconds = 20;
+constexpr int FrameAnswerChecks = 100;
+
+// The frame that the window manager gives the boxes of an owner. It is asked
+// for with a window that has the boxes' type, decoration and size hints and
+// is never shown; the answer is looked for now and then without waiting, and
+// once it has come the window goes, so that neither the window system nor
+// assistive technology lists it.
+class BoxFrame : public QObject
 {
 public:
-    explicit BoxFrameProbe(QWidget *owner)
-        : QWidget(owner, BoxFlags)
+    explicit BoxFrame(QWidget *owner)
+        : QObject(owner)
+        , m_probe(new QWidget(owner, BoxFlags))
     {
-        setObjectName(FrameProbeName);
-        setFixedSize(100, 100);
-        m_request.emplace(this);
+        setObjectName(BoxFrameName);
+        m_probe->setFixedSize(100, 100);
+        m_request.emplace(m_probe);
+        m_timer.setInterval(FrameAnswerIntervalMilliseconds);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (margins().isNull() && ++m_checks < FrameAnswerChecks)
+                return;
+            m_timer.stop();
+            m_request.reset();
+            delete m_probe;
+            m_probe = nullptr;
+        });
+        m_timer.start();
     }
 
+    // Null while the answer has not come.
     QMargins margins()
     {
-        if (m_known.isNull())
+        if (m_known.isNull() && m_request)
             m_known = m_request->answer();
         return m_known;
     }
 
 private:
+    QWidget *m_probe;
     std::optional<FrameExtentsRequest> m_request;
     QMargins m_known;
+    QTimer m_timer;
+    int m_checks = 0;
 };
+
+BoxFrame *boxFrameOf(QWidget *owner)
+{
+    return owner ? static_cast<BoxFrame *>(
+               owner->findChild<QObject *>(BoxFrameName, Qt::FindDirectChildrenOnly))
+                 : nullptr;
+}
 
 // The boxes' frame as the window manager told it for this owner, null while
 // it is not known.
 QMargins knownBoxFrame(QWidget *owner)
 {
-    auto *probe
-        = owner ? owner->findChild<QWidget *>(FrameProbeName, Qt::FindDirectChildrenOnly) : nullptr;
-    return probe ? static_cast<BoxFrameProbe *>(probe)->margins() : QMargins();
+    BoxFrame *frame = boxFrameOf(owner);
+    return frame ? frame->margins() : QMargins();
 }
 
 // Read as an alert: its title as the name, its text as the description.
@@ -114,9 +143,8 @@ void showSingleButtonBox(
 
 void PrepareBoxFrame(QWidget *owner)
 {
-    if (FrameExtentsRequest::isPossible() && knownBoxFrame(owner).isNull()
-        && !owner->findChild<QWidget *>(FrameProbeName, Qt::FindDirectChildrenOnly))
-        new BoxFrameProbe(owner);
+    if (!boxFrameOf(owner) && FrameExtentsRequest::isPossible())
+        new BoxFrame(owner);
 }
 
 void MessageBox::installAccessibility() { QAccessible::installFactory(messageBoxAccessible); }
@@ -141,8 +169,12 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
         const int fontPixels = font().pixelSize() > 0 ? font().pixelSize() : WindowFontPixels;
         const int extent = qRound(style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this)
             * fontPixels / double(WindowFontPixels));
+        // An icon gives its largest pixmap when asked for more: it is scaled up.
         picture->setPixmap(
-            style()->standardIcon(standardPixmap(icon), nullptr, this).pixmap(extent, extent));
+            style()
+                ->standardIcon(standardPixmap(icon), nullptr, this)
+                .pixmap(extent, extent)
+                .scaled(extent, extent, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(picture, 0, 0);
         textColumn = 1;

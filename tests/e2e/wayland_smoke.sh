@@ -24,6 +24,7 @@ compositor=$!
 wait_until test -S "$runtime/wayland-test" || { cat "$runtime/weston.log"; fail "weston did not start"; }
 weston_output() { xwininfo -root -children | awk '/"Weston Compositor/ {print $1; found = 1; exit} END {exit !found}'; }
 output=$(wait_until weston_output) || fail "weston's output window did not appear"
+output=$((output)) # as xdotool names windows, in decimal
 
 source "$(dirname "$0")/screenshot.sh"
 shot=$runtime/shot.ppm
@@ -43,6 +44,8 @@ black_pixels() { screen_pixels "00 00 00"; }
 protocol=$runtime/protocol.log
 keyboard_title() {
     awk '
+        # libwayland 1.23 writes objects as name#id, older ones as name@id.
+        { gsub(/#/, "@") }
         match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+/) {
             split(substr($0, RSTART, RLENGTH), f, "@"); sub(/,.*/, "", f[2]); surface_of[f[2]] = f[3] }
         match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+/) {
@@ -66,8 +69,13 @@ pid=$!
 wait_until drawn || fail "the window was not drawn"
 grep -q 'VmRSS' "/proc/$pid/status" &&
     echo "resident memory on Wayland: $(awk '/VmRSS/ {print $2}' "/proc/$pid/status") KiB"
-xdotool windowfocus --sync "$output"
-wait_until keyboard_on Rozvinka || fail "the window did not get the keyboard"
+# weston hands its keyboard on once its own X window has the X focus; the
+# focus cannot be given before that window is mapped, so it is asked again
+# until it holds.
+take_x_focus() { xdotool windowfocus "$output" 2>/dev/null; has_focus "$output"; }
+wait_until take_x_focus || fail "weston's output window did not get the X focus"
+keyboard_record() { grep -E 'wl_keyboard.(enter|leave)|set_title' "$protocol" | tail -4 | tr '\n' ';'; }
+wait_until keyboard_on Rozvinka || fail "the window did not get the keyboard: $(keyboard_record)"
 text_pixels=$(black_pixels)
 xdotool type --delay 50 1
 xdotool key --delay 50 Tab
@@ -75,7 +83,8 @@ xdotool type --delay 50 1
 xdotool key --delay 50 Tab Tab Return
 wait_until curve_grows || fail "1 : 1 and OK drew no curve"
 xdotool key --delay 50 Tab Tab Tab Tab space
-wait_until keyboard_on Confirm || fail "Konec did not ask, or the question did not get the keyboard"
+wait_until keyboard_on Confirm ||
+    fail "Konec did not ask, or the question did not get the keyboard: $(keyboard_record)"
 xdotool key Return
 wait_for_exit "$pid" || {
     running && [ "$(red_pixels)" -gt 50 ] && fail "Konec and Yes did not close the window"

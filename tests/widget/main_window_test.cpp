@@ -19,15 +19,18 @@
 #include <QHash>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace rozvinka;
 
@@ -38,9 +41,11 @@ namespace {
 class BoxCloser : public QObject
 {
 public:
-    BoxCloser(std::function<void(MessageBox *)> inspect, int key)
+    BoxCloser(std::function<void(MessageBox *)> inspect, int key,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         : m_inspect(std::move(inspect))
         , m_key(key)
+        , m_modifiers(modifiers)
     {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, &BoxCloser::poll);
@@ -58,13 +63,55 @@ private:
         m_timer.stop();
         if (m_inspect)
             m_inspect(box);
-        QTest::keyClick(box, static_cast<Qt::Key>(m_key));
+        QTest::keyClick(box, static_cast<Qt::Key>(m_key), m_modifiers);
     }
 
     std::function<void(MessageBox *)> m_inspect;
     int m_key;
+    Qt::KeyboardModifiers m_modifiers;
     QTimer m_timer;
     bool m_seen = false;
+};
+
+// Counts every modal box that opens while it lives and closes each with Esc.
+class BoxCounter : public QObject
+{
+public:
+    BoxCounter()
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *box = QApplication::activeModalWidget(); box && box != m_last) {
+                m_last = box;
+                ++m_count;
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        m_timer.start();
+    }
+    int count() const { return m_count; }
+
+private:
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    int m_count = 0;
+};
+
+// A session manager's query that records what the program did with it.
+class RecordedSessionQuery : public SessionEndQuery
+{
+public:
+    explicit RecordedSessionQuery(bool allowsInteraction)
+        : m_allowsInteraction(allowsInteraction)
+    {}
+    bool allowsInteraction() override { return m_allowsInteraction; }
+    void release() override { isReleased = true; }
+    void cancel() override { isCancelled = true; }
+    bool isReleased = false;
+    bool isCancelled = false;
+
+private:
+    bool m_allowsInteraction;
 };
 
 QStringList buttonTexts(MessageBox *box)
@@ -294,6 +341,8 @@ private slots:
         QTest::newRow("144") << 144 << 863 << 17; // 561 * 20 / 13
         QTest::newRow("192") << 192 << 1122 << 22;
         QTest::newRow("72") << 72 << 388 << 8; // font 8, text 9
+        // A screen that reports no density is taken to be at the design's.
+        QTest::newRow("0") << 0 << 561 << 11;
     }
 
     void designScale()
@@ -694,19 +743,27 @@ private slots:
     void quitConfirmation_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("EnterIsYes") << int(Qt::Key_Return) << true;
-        QTest::newRow("EscapeIsNo") << int(Qt::Key_Escape) << false;
+        QTest::newRow("EnterIsYes") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("EscapeIsNo") << int(Qt::Key_Escape) << 0 << false;
+        // The access letters, with Alt and without.
+        QTest::newRow("AltY") << int(Qt::Key_Y) << int(Qt::AltModifier) << true;
+        QTest::newRow("AltN") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+        QTest::newRow("Y") << int(Qt::Key_Y) << 0 << true;
+        QTest::newRow("N") << int(Qt::Key_N) << 0 << false;
     }
 
     void quitConfirmation()
     {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(bool, closes);
         CurveState state;
         auto window = makeWindow(state);
         BoxSeen seen;
-        BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, key);
+        BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, key,
+            Qt::KeyboardModifiers(modifiers));
         QTest::mouseClick(window->Button2, Qt::LeftButton);
         QTRY_VERIFY(closer.hasSeenBox());
         QCOMPARE(seen.title, QStringLiteral("Confirm"));
@@ -716,6 +773,180 @@ private slots:
         QCOMPARE(seen.focused, QStringLiteral("&Yes"));
         QCOMPARE(seen.defaultButton, QStringLiteral("&Yes"));
         QTRY_COMPARE(window->isVisible(), !closes);
+    }
+
+    void accessLetterPressesVisibly_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("LetterAlone") << 0;
+    }
+
+    void accessLetterPressesVisibly()
+    {
+        // Like a click, the letter shows the button pressed before the box goes.
+        QFETCH(int, modifiers);
+        CurveState state;
+        auto window = makeWindow(state);
+        bool wasDrawnPressed = false;
+        BoxCloser closer(
+            [&](MessageBox *box) {
+                QPushButton *yes = box->buttons().first();
+                const QImage before = yes->grab().toImage();
+                QTest::keyClick(box, Qt::Key_Y, Qt::KeyboardModifiers(modifiers));
+                wasDrawnPressed = box->isVisible() && yes->grab().toImage() != before;
+            },
+            Qt::Key_Y, Qt::KeyboardModifiers(modifiers));
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QTRY_VERIFY(closer.hasSeenBox());
+        QVERIFY(wasDrawnPressed);
+        QTRY_VERIFY(!window->isVisible());
+    }
+
+    void twoCloseRequestsAskOnce()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        BoxCounter counter;
+        QVERIFY(!requestCloseAsTheWindowManager(*window));
+        QVERIFY(!window->close());
+        QTRY_COMPARE(counter.count(), 1);
+        QTRY_COMPARE(window->closeProtocol().state(), CloseProtocol::State::Idle);
+        // Whatever was queued by the requests has run by now.
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.count(), 1);
+        QVERIFY(window->isVisible());
+    }
+
+    void closeProtocol_data()
+    {
+        // Steps: r a close request, b one while a box is open, y / n the
+        // question's answer, Y / N the answer at log-off; then what each
+        // request got (G grant, I ignore, A ask later) and the last state.
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("responses");
+        QTest::addColumn<int>("state");
+        using State = CloseProtocol::State;
+        QTest::newRow("AskThenYes") << "r y r"
+                                    << "AG" << int(State::Confirmed);
+        QTest::newRow("AskThenNo") << "r n r"
+                                   << "AA" << int(State::Asking);
+        QTest::newRow("SecondWhileAsking") << "r r"
+                                           << "AI" << int(State::Asking);
+        QTest::newRow("BehindABox") << "b r"
+                                    << "IA" << int(State::Asking);
+        QTest::newRow("LogOffYes") << "Y r"
+                                   << "G" << int(State::Confirmed);
+        QTest::newRow("LogOffNo") << "N r"
+                                  << "A" << int(State::Asking);
+        QTest::newRow("LogOffNoWhileAsking") << "r N r"
+                                             << "AI" << int(State::Asking);
+        QTest::newRow("LogOffYesWhileAsking") << "r Y n r"
+                                              << "AG" << int(State::Confirmed);
+    }
+
+    void closeProtocol()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, responses);
+        QFETCH(int, state);
+        CloseProtocol protocol;
+        QString got;
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            const QChar kind = step.at(0);
+            if (kind == QLatin1Char('r') || kind == QLatin1Char('b')) {
+                switch (protocol.request(kind == QLatin1Char('b'))) {
+                case CloseProtocol::Response::Grant:
+                    got += QLatin1Char('G');
+                    break;
+                case CloseProtocol::Response::Ignore:
+                    got += QLatin1Char('I');
+                    break;
+                case CloseProtocol::Response::AskLater:
+                    got += QLatin1Char('A');
+                    break;
+                }
+            } else if (kind == QLatin1Char('y') || kind == QLatin1Char('n')) {
+                protocol.answer(kind == QLatin1Char('y'));
+            } else {
+                protocol.answerSessionEnd(kind == QLatin1Char('Y'));
+            }
+        }
+        QCOMPARE(got, responses);
+        QCOMPARE(int(protocol.state()), state);
+    }
+
+    void sessionEnd_data()
+    {
+        QTest::addColumn<bool>("interaction");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("cancels");
+        QTest::newRow("Yes") << true << int(Qt::Key_Return) << true << false;
+        QTest::newRow("NoCancels") << true << int(Qt::Key_Escape) << true << true;
+        QTest::newRow("NoInteraction") << false << int(Qt::Key_Escape) << false << false;
+    }
+
+    void sessionEnd()
+    {
+        // Log-off asks the same question; No cancels the log-off, Yes lets
+        // the session's end close the window without asking again.
+        QFETCH(bool, interaction);
+        QFETCH(int, key);
+        QFETCH(bool, asks);
+        QFETCH(bool, cancels);
+        CurveState state;
+        auto window = makeWindow(state);
+        BoxSeen seen;
+        RecordedSessionQuery query(interaction);
+        {
+            BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, key);
+            window->answerSessionEnd(query);
+        }
+        QCOMPARE(seen.text, asks ? QStringLiteral("Opravdu chcete skončit?") : QString());
+        QCOMPARE(query.isReleased, asks);
+        QCOMPARE(query.isCancelled, cancels);
+        if (asks && !cancels) {
+            QVERIFY(window->close());
+        } else {
+            BoxCounter counter;
+            QVERIFY(!window->close());
+            QTRY_COMPARE(counter.count(), 1);
+        }
+    }
+
+    void runEndsWithTheExitCode_data()
+    {
+        QTest::addColumn<bool>("windowFails");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("ConfirmedClose") << false << 0;
+        QTest::newRow("WindowCannotBeMade") << true << 1;
+    }
+
+    void runEndsWithTheExitCode()
+    {
+        QFETCH(bool, windowFails);
+        QFETCH(int, exitCode);
+        CurveState state;
+        BoxSeen seen;
+        BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, Qt::Key_Return);
+        const int code = RunApplication(*qApp, [&] {
+            if (windowFails)
+                throw std::runtime_error("Not enough timers available");
+            auto window = std::make_unique<TForm1>(state, 96);
+            QTimer::singleShot(0, window.get(), [form = window.get()] { form->Button2->click(); });
+            return window;
+        });
+        QCOMPARE(code, exitCode);
+        QVERIFY(closer.hasSeenBox());
+        if (!windowFails) {
+            QCOMPARE(seen.title, QStringLiteral("Confirm"));
+            return;
+        }
+        QCOMPARE(seen.title, QStringLiteral("Application Error"));
+        QCOMPARE(seen.text, QStringLiteral("Not enough timers available"));
+        QCOMPARE(seen.icon, MessageBox::Icon::Critical);
+        QCOMPARE(seen.buttons, QStringList { QStringLiteral("OK") });
     }
 
     void closeBoxAsksTheSameQuestion()
@@ -800,6 +1031,104 @@ private slots:
         const QPoint offCentre = placed.center() - screen.center();
         QVERIFY2(offCentre.manhattanLength() <= 4,
             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void boxesAsDrawn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("Question") << 0 << "Confirm"
+                                  << "Opravdu chcete skončit?"
+                                  << int(QStyle::SP_MessageBoxQuestion);
+        QTest::newRow("Plain") << 1 << "Rozvinka"
+                               << "d musí být celé číslo." << -1;
+        QTest::newRow("Error") << 2 << "Rozvinka"
+                               << "Division by zero." << int(QStyle::SP_MessageBoxCritical);
+        QTest::newRow("ApplicationError")
+            << 3 << "Application Error"
+            << "Not enough timers available" << int(QStyle::SP_MessageBoxCritical);
+    }
+
+    void boxesAsDrawn()
+    {
+        // Each box's icon as the style draws it, grown with the window font;
+        // a box without one leaves no empty column; every box is of fixed
+        // size and is read by assistive technology as an alert.
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        CurveState state;
+        auto window = makeWindow(state);
+        QImage drawnIcon;
+        QImage questionIcon, errorIcon;
+        int extent = 0;
+        int leftOfText = 0, rightOfText = 0;
+        QSize size, resized, leastSize, mostSize;
+        int role = 0;
+        QString name, description;
+        BoxCloser closer(
+            [&](MessageBox *box) {
+                if (auto *picture = box->findChild<QLabel *>(QStringLiteral("icon"))) {
+                    drawnIcon = picture->pixmap().toImage();
+                    extent = drawnIcon.width();
+                    // The style's own pixmap, scaled to the size drawn.
+                    const auto styleIcon = [&](QStyle::StandardPixmap which) {
+                        return box->style()
+                            ->standardIcon(which)
+                            .pixmap(extent, extent)
+                            .toImage()
+                            .scaled(extent, extent, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    };
+                    questionIcon = styleIcon(QStyle::SP_MessageBoxQuestion);
+                    errorIcon = styleIcon(QStyle::SP_MessageBoxCritical);
+                }
+                const QRect textRect = box->findChild<QLabel *>(QStringLiteral("text"))->geometry();
+                leftOfText = textRect.left();
+                rightOfText = box->width() - 1 - textRect.right();
+                size = box->size();
+                box->resize(size + QSize(50, 50));
+                resized = box->size();
+                leastSize = box->windowHandle()->minimumSize();
+                mostSize = box->windowHandle()->maximumSize();
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+                role = accessible->role();
+                name = accessible->text(QAccessible::Name);
+                description = accessible->text(QAccessible::Description);
+            },
+            Qt::Key_Escape);
+        switch (kind) {
+        case 0:
+            ConfirmQuit(window.get());
+            break;
+        case 1:
+            ShowPlainMessage(window.get(), text);
+            break;
+        case 2:
+            ShowErrorBox(window.get(), text);
+            break;
+        default:
+            ShowApplicationError(text);
+        }
+        QVERIFY(closer.hasSeenBox());
+        if (icon < 0) {
+            QVERIFY(drawnIcon.isNull());
+            QVERIFY2(qAbs(leftOfText - rightOfText) <= 1,
+                qPrintable(QStringLiteral("%1 left, %2 right").arg(leftOfText).arg(rightOfText)));
+        } else {
+            QCOMPARE(drawnIcon, icon == QStyle::SP_MessageBoxQuestion ? questionIcon : errorIcon);
+            QVERIFY(questionIcon != errorIcon);
+            // 32 px for the 11 px window font of the design.
+            QCOMPARE(extent, qRound(32.0 * QApplication::font().pixelSize() / 11));
+        }
+        QCOMPARE(resized, size);
+        QCOMPARE(leastSize, size);
+        QCOMPARE(mostSize, size);
+        QCOMPARE(role, int(QAccessible::AlertMessage));
+        QCOMPARE(name, title);
+        QCOMPARE(description, text);
     }
 
     void accessibleNames()

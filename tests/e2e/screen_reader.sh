@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# What a screen reader finds, through AT-SPI on a session bus: each box of
+# the program (the question, the plain message, the error box) is an alert
+# named by its title and described by its text, and once the boxes are gone
+# the program shows no window but its main one.
+set -uo pipefail
+program=$1
+source "$(dirname "$0")/wait.sh"
+windows=$(mktemp)
+read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+    paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
+trap 'rm -f "$windows"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$bus_pid" 2>/dev/null' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+listed() { /usr/bin/python3 "$(dirname "$0")/accessible_windows.py" >"$windows" 2>/dev/null; }
+lists() { listed && grep -qxF "$1" "$windows"; }
+# Only the main window is listed.
+lists_only_the_window() { listed && [ "$(cat "$windows")" = "filler|Rozvinka|" ]; }
+click_client() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Opens a box, waits for a screen reader to find it as an alert, then closes it.
+expect_alert() { # title text what
+    local box
+    box=$(wait_until visible_box) || {
+        fail "$3 showed no box"
+        return
+    }
+    wait_until lists "alert|$1|$2" ||
+        fail "$3: no alert \"$1\" with \"$2\"; the windows: $(tr '\n' ';' <"$windows")"
+    wait_for_focus "$box" || fail "the box of $3 did not get the keyboard focus"
+    xdotool key Escape
+    wait_gone "$box" || fail "Esc did not close the box of $3"
+    wait_for_focus "$window" || fail "the window did not get the focus back after $3"
+}
+visible_box() { xdotool search --onlyvisible --name '^(Confirm|rozvinka)$' 2>/dev/null | grep -vx "$window" | head -1 | grep .; }
+
+# Qt offers its widgets to AT-SPI when a screen reader runs, or when told to.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+pid=$!
+window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appear"; exit 1; }
+wait_for_focus "$window" || fail "the window did not get the keyboard focus"
+wait_until lists_only_the_window || fail "the windows listed at start: $(tr '\n' ';' <"$windows")"
+
+click_client $((304 + 48)) $((368 + 16))
+expect_alert Confirm "Opravdu chcete skončit?" "Konec"
+click_client $((16 + 88 + 20)) $((160 + 96 + 14))
+xdotool type --delay 30 x
+click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+expect_alert rozvinka "d musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu." "OK with x in d"
+click_client $((16 + 88 + 20)) $((160 + 96 + 14))
+xdotool key ctrl+a BackSpace
+xdotool type --delay 30 1
+xdotool key Tab
+xdotool type --delay 30 0
+click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+expect_alert rozvinka "Floating point division by zero." "OK with 1 : 0"
+wait_until lists_only_the_window || fail "the windows listed after the boxes: $(tr '\n' ';' <"$windows")"
+
+[ $failures -eq 0 ] && echo "PASS: every box is an alert with its title and text" || echo "$failures failure(s)"
+exit $((failures > 0))
