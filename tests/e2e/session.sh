@@ -74,6 +74,13 @@ window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appea
 # Shown, framed and placed by the window manager, and given the keyboard.
 wait_for_focus "$window" || fail "the window did not get the keyboard focus"
 client_origin
+# The frame, of the design's outer size, centred; the client inside it.
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+[ "$((origin_x - left)),$((origin_y - top))" = "$(((1280 - 995) / 2)),$(((1024 - 686) / 2))" ] ||
+    fail "the frame stands at $((origin_x - left)), $((origin_y - top)), not centred"
+[ "$size" = "$((995 - left - right))x$((686 - top - bottom))" ] ||
+    fail "the client is $size inside a frame of $left, $right, $top, $bottom"
 wait_until labels_drawn || fail "the window's labels were not drawn"
 no_child_windows "the start"
 

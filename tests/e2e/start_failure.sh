@@ -25,6 +25,25 @@ expect_one_line_and_1() { # what, then the environment changes for env
 expect_one_line_and_1 "no display" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
 expect_one_line_and_1 "empty DISPLAY" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=
 expect_one_line_and_1 "unknown platform" QT_QPA_PLATFORM=nonesuch
-grep -q 'display' <<<"$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)" ||
-    { echo "FAIL: the line does not name the display"; failures=$((failures + 1)); }
+line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
+[ "$line" = "rozvinka: the window cannot be shown: could not connect to display" ] ||
+    { echo "FAIL: the line does not name the cause: $line"; failures=$((failures + 1)); }
+
+# What the toolkit says while it starts is held back, and printed once it
+# runs: here its warning about a runtime directory that others may write to.
+source "$(dirname "$0")/wait.sh"
+runtime=$(mktemp -d)
+chmod 777 "$runtime"
+XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$program" 2>"$errors" </dev/null &
+pid=$!
+warned() { grep -q "wrong permissions on runtime directory $runtime" "$errors"; }
+if wait_until warned; then
+    echo "ok: a start-up warning held back is printed: $(cat "$errors")"
+else
+    echo "FAIL: the start-up warning was not printed:"
+    cat "$errors"
+    failures=$((failures + 1))
+fi
+kill "$pid"
+rmdir "$runtime"
 exit $(( failures > 0 ))

@@ -75,7 +75,22 @@ grep -q 'VmRSS' "/proc/$pid/status" &&
 take_x_focus() { xdotool windowfocus "$output" 2>/dev/null; has_focus "$output"; }
 wait_until take_x_focus || fail "weston's output window did not get the X focus"
 keyboard_record() { grep -E 'wl_keyboard.(enter|leave)|set_title' "$protocol" | tail -4 | tr '\n' ';'; }
-wait_until keyboard_on Rozvinka || fail "the window did not get the keyboard: $(keyboard_record)"
+# The compositor gives a new window the keyboard when it maps it, but if the
+# seat had no keyboard yet then (weston's own X window not focused, on a busy
+# machine), it never does: a click on the window, as a user would, gives it.
+click_red_label() {
+    local magic width height maximum index
+    screenshot "$shot"
+    { read -r magic; read -r width height; read -r maximum; } <"$shot"
+    index=$(tail -c +$((${#magic} + ${#width} + ${#height} + ${#maximum} + 4)) "$shot" |
+        od -An -tx1 -v -w3 | grep -n -m1 '^ ff 00 00$' | cut -d: -f1)
+    [ -n "$index" ] && xdotool mousemove $(((index - 1) % width)) $(((index - 1) / width)) click 1
+}
+E2E_PATIENCE=5 wait_until keyboard_on Rozvinka || {
+    echo "the window did not get the keyboard at once ($(keyboard_record)); clicked"
+    click_red_label
+    wait_until keyboard_on Rozvinka || fail "the window did not get the keyboard: $(keyboard_record)"
+}
 text_pixels=$(black_pixels)
 xdotool type --delay 50 1
 xdotool key --delay 50 Tab

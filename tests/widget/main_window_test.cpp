@@ -704,6 +704,30 @@ private slots:
         QVERIFY(window->scrollExtent().width() <= 416);
     }
 
+    void entryFieldsPaintOpaquely()
+    {
+        // A field's repaint (the caret's blinking) leaves the group box
+        // behind it, its frame and title, alone.
+        CurveState state;
+        auto window = makeWindow(state);
+        QCoreApplication::processEvents();
+        PaintRecorder groupBox(window->GroupBox1);
+        PaintRecorder field(window->Edit1);
+        window->Edit1->repaint();
+        QVERIFY(!field.painted.isEmpty());
+        QCOMPARE(groupBox.painted, QList<QRect>());
+    }
+
+    void frameFitGivesTheOuterSize()
+    {
+        // No frame is known before the first show offscreen: the client is
+        // fitted once the frame is, so that both make the design's outer size.
+        CurveState state;
+        auto window = makeWindow(state);
+        QVERIFY(!window->windowHandle()->frameMargins().isNull());
+        QTRY_COMPARE(window->frameGeometry().size(), TForm1::OuterSize);
+    }
+
     void imageAreaIsEmptyBeforeTheFirstOk()
     {
         CurveState state;

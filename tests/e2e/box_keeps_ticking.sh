@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A box opened in the middle of a trace stops nothing: the segments keep
+# reaching the screen one tick after another while it opens. The display
+# says it has a window manager that tells frames (_NET_SUPPORTED) but none
+# answers, the slowest case for a program that would wait for the answer.
+# Run without a window manager; the window takes the keyboard itself.
+set -uo pipefail
+gaps=$1 program=$2
+source "$(dirname "$0")/wait.sh"
+trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
+xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_REQUEST_FRAME_EXTENTS
+
+"$program" &
+pid=$!
+window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appear"; exit 1; }
+wait_for_focus "$window" || { echo "FAIL: the window did not take the keyboard focus"; exit 1; }
+xdotool type --delay 30 1
+xdotool key Tab
+xdotool type --delay 30 1
+xdotool key Tab Tab Return
+# The trace is under way once segments come.
+tracing() { read -r count _ < <("$gaps" "$window" 100) && [ "$count" -gt 3 ]; }
+wait_until tracing || { echo "FAIL: no trace began"; exit 1; }
+
+# Konec, clicked once the paints are watched, and 700 ms of them.
+read -r segments longest < <("$gaps" "$window" 700 \
+    xdotool mousemove --window "$window" $((304 + 48)) $((368 + 16)) click 1)
+confirm=$(wait_for_window '^Confirm$') || { echo "FAIL: Konec did not ask"; exit 1; }
+echo "while the question opened: $segments segments, longest gap $longest ms"
+wait_for_focus "$confirm" || { echo "FAIL: the question did not get the keyboard focus"; exit 1; }
+xdotool key Escape
+# Ticks come every 10 ms; a machine with every core busy delays some by a
+# few more, but a GUI thread that waits for the window manager's answer
+# stops them for over a hundred.
+[ "$segments" -ge 30 ] || { echo "FAIL: only $segments segments in 700 ms"; exit 1; }
+[ "$longest" -le 80 ] || { echo "FAIL: the segments stopped for $longest ms"; exit 1; }
+echo "PASS: the trace went on while the question opened"
