@@ -9,8 +9,7 @@
 #             with one label; peak and private anonymous memory
 #   idle:     CPU time over 10 s, idle and with a finished curve (checked on
 #             the screen), against a window with an empty 10 ms timer
-#   trace:    an X click on OK to the 360th segment on the screen, against
-#             3.6 s, alone and with every core busy
+# The trace is measured by trace_bench.sh.
 set -uo pipefail
 bin=$1
 rounds=${ROUNDS:-21}
@@ -111,12 +110,3 @@ for mode in idle curve; do
     echo "CPU over 10 s, rozvinka ($mode) / empty timer: $(printf '%s\n' "${ratios[@]}" | spread)$([ $skipped -gt 0 ] && echo ", $skipped round(s) without the curve on screen left out")"
 done
 rm -f "$shot"
-
-# The trace: X click on OK to the 360th segment on the screen, / 3.6 s.
-cores=$(nproc)
-echo "trace, click on OK to the 360th segment on screen / 3.6 s:"
-echo "  alone:                $("$bin/trace_watcher" "$bin/rozvinka" "${TRACES:-7}" | spread)"
-busy=()
-for _ in $(seq "$cores"); do (while :; do :; done) & busy+=($!); done
-echo "  all $cores cores busy: $("$bin/trace_watcher" "$bin/rozvinka" "${TRACES:-7}" | spread)"
-kill "${busy[@]}"
