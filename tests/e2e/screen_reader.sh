@@ -6,6 +6,7 @@
 set -uo pipefail
 program=$1
 source "$(dirname "$0")/wait.sh"
+source "$(dirname "$0")/window.sh"
 windows=$(mktemp)
 read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
     paste -s -d ' ')
@@ -18,7 +19,6 @@ listed() { /usr/bin/python3 "$(dirname "$0")/accessible_windows.py" >"$windows" 
 lists() { listed && grep -qxF "$1" "$windows"; }
 # Only the main window is listed.
 lists_only_the_window() { listed && [ "$(cat "$windows")" = "filler|Rozvinka|" ]; }
-click_client() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # Opens a box, waits for a screen reader to find it as an alert, then closes it.
 expect_alert() { # title text what
     local box
@@ -42,18 +42,11 @@ window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appea
 wait_for_focus "$window" || fail "the window did not get the keyboard focus"
 wait_until lists_only_the_window || fail "the windows listed at start: $(tr '\n' ';' <"$windows")"
 
-click_client $((304 + 48)) $((368 + 16))
+click_konec
 expect_alert Confirm "Opravdu chcete skončit?" "Konec"
-click_client $((16 + 88 + 20)) $((160 + 96 + 14))
-xdotool type --delay 30 x
-click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+enter_and_ok x
 expect_alert rozvinka "d musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu." "OK with x in d"
-click_client $((16 + 88 + 20)) $((160 + 96 + 14))
-xdotool key ctrl+a BackSpace
-xdotool type --delay 30 1
-xdotool key Tab
-xdotool type --delay 30 0
-click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+enter_and_ok 1 0
 expect_alert rozvinka "Floating point division by zero." "OK with 1 : 0"
 wait_until lists_only_the_window || fail "the windows listed after the boxes: $(tr '\n' ';' <"$windows")"
 

@@ -8,6 +8,7 @@ program=$1
 shot=$(mktemp --suffix=.ppm)
 source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/wait.sh"
+source "$(dirname "$0")/window.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
 failures=0
@@ -27,7 +28,6 @@ expect_pixel() { # x y colour what
     got=$(pixel "$1" "$2")
     [ "$got" = "$3" ] || fail "$4: image pixel ($1, $2) is $got, expected $3"
 }
-click_client() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # Whether the image pixel has the colour, in a new screenshot that stays.
 shows() { # x y colour
     screenshot "$shot"
@@ -122,7 +122,7 @@ expect_pixel 220 194 "#000000" "curve at 180"
 expect_pixel 336 476 "#000000" "curve at 359"
 
 # Nové zadání hides the image area.
-click_client $((16 + 8 + 64)) $((160 + 144 + 12))
+click_new_input
 wait_until shows 280 288 "$background" || fail "the image area is still shown after Nové zadání"
 
 # The close box and Alt+F4, through the window manager, ask the same question
@@ -149,13 +149,9 @@ ask_and_refuse "Alt+F4"
 
 # A curve grows; Konec asks; the window manager's close of the main window
 # while the question is open is ignored, and Esc leaves everything running.
-click_client $((16 + 88 + 20)) $((160 + 96 + 14))
-xdotool type --delay 30 1
-xdotool key Tab
-xdotool type --delay 30 1
-click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+enter_and_ok 1 1
 wait_for_growing_curve || fail "the second curve did not start"
-click_client $((304 + 48)) $((368 + 16))
+click_konec
 if ! confirm=$(wait_for_window '^Confirm$'); then
     fail "Konec did not ask during the tracing"
 else
@@ -197,27 +193,20 @@ no_child_windows "the question"
 
 # OK with "x" in d brings up the plain message, 1 : 0 the error box; neither
 # leaves the main window with X windows of its own inside it.
-click_client $((16 + 8 + 64)) $((160 + 144 + 12))
-click_client $((16 + 88 + 20)) $((160 + 96 + 14))
-xdotool type --delay 30 x
-click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+click_new_input
+enter_and_ok x
 answer_titled_box Escape "OK with x in d"
 no_child_windows "the plain message"
-click_client $((16 + 88 + 20)) $((160 + 96 + 14))
-xdotool key ctrl+a BackSpace
-xdotool type --delay 30 1
-xdotool key Tab
-xdotool type --delay 30 0
-click_client $((16 + 280 + 37)) $((160 + 144 + 12))
+enter_and_ok 1 0
 answer_titled_box Return "OK with 1 : 0"
 no_child_windows "the error box"
 
 # Konec, then Esc: the question goes away and the program goes on.
-click_client $((304 + 48)) $((368 + 16))
+click_konec
 ask_and_refuse "Konec"
 
 # Konec, then Enter: the program ends with exit code 0.
-click_client $((304 + 48)) $((368 + 16))
+click_konec
 confirm=$(wait_for_window '^Confirm$') || fail "Konec did not ask the second time"
 wait_for_focus "$confirm" || fail "the last question did not get the keyboard focus"
 xdotool key Return
