@@ -253,8 +253,7 @@ void TForm1::showEvent(QShowEvent *event)
     // focus; with one, this asks for what it does anyway.
     activateWindow();
     // The boxes' frame is asked for now, to be known when the first box opens.
-    QMetaObject::invokeMethod(
-        this, [this] { PrepareBoxFrame(this); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [this] { PrepareBoxFrame(this); });
     if (!m_isFrameFitted) {
         m_isFrameFitted = true;
         fitOuterSize();

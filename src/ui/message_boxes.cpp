@@ -77,9 +77,10 @@ private:
 
 BoxFrame *boxFrameOf(QWidget *owner)
 {
-    return owner ? static_cast<BoxFrame *>(
-               owner->findChild<QObject *>(BoxFrameName, Qt::FindDirectChildrenOnly))
-                 : nullptr;
+    if (!owner)
+        return nullptr;
+    return static_cast<BoxFrame *>(
+        owner->findChild<QObject *>(BoxFrameName, Qt::FindDirectChildrenOnly));
 }
 
 // The boxes' frame as the window manager told it for this owner, null while
@@ -169,12 +170,11 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
         const int fontPixels = font().pixelSize() > 0 ? font().pixelSize() : WindowFontPixels;
         const int extent = qRound(style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this)
             * fontPixels / double(WindowFontPixels));
+        const QIcon standard = style()->standardIcon(standardPixmap(icon), nullptr, this);
         // An icon gives its largest pixmap when asked for more: it is scaled up.
+        const QPixmap pixmap = standard.pixmap(extent, extent);
         picture->setPixmap(
-            style()
-                ->standardIcon(standardPixmap(icon), nullptr, this)
-                .pixmap(extent, extent)
-                .scaled(extent, extent, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            pixmap.scaled(extent, extent, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(picture, 0, 0);
         textColumn = 1;

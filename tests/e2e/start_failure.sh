@@ -30,20 +30,18 @@ line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
     { echo "FAIL: the line does not name the cause: $line"; failures=$((failures + 1)); }
 
 # What the toolkit says while it starts is held back, and printed once it
-# runs: here its warning about a runtime directory that others may write to.
+# runs: here what its plugin loader reports when asked to, the platform
+# plugin it found among them.
 source "$(dirname "$0")/wait.sh"
-runtime=$(mktemp -d)
-chmod 777 "$runtime"
-XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$program" 2>"$errors" </dev/null &
+QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=offscreen "$program" 2>"$errors" </dev/null &
 pid=$!
-warned() { grep -q "wrong permissions on runtime directory $runtime" "$errors"; }
-if wait_until warned; then
-    echo "ok: a start-up warning held back is printed: $(cat "$errors")"
+reported() { grep -q 'Found metadata in lib .*libqoffscreen\.so' "$errors"; }
+if E2E_PATIENCE=20 wait_until reported; then
+    echo "ok: what the toolkit said at start-up is printed"
 else
-    echo "FAIL: the start-up warning was not printed:"
-    cat "$errors"
+    echo "FAIL: what the toolkit said at start-up was not printed:"
+    head -n 20 "$errors"
     failures=$((failures + 1))
 fi
 kill "$pid"
-rmdir "$runtime"
 exit $(( failures > 0 ))
