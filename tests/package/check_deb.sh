@@ -37,6 +37,18 @@ status=$?
 cat "$work/lintian.log"
 [ $status -eq 0 ] && ! grep -qE '^(E|W): ' "$work/lintian.log" || fail "lintian found errors or warnings"
 
+# What the package installs, and with which modes: nothing more, nothing less.
+expected="-rwxr-xr-x ./usr/bin/rozvinka
+-rw-r--r-- ./usr/share/applications/cz.rozvinka.rozvinka.desktop
+-rw-r--r-- ./usr/share/doc/rozvinka/changelog.gz
+-rw-r--r-- ./usr/share/doc/rozvinka/copyright
+-rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/cz.rozvinka.rozvinka.png
+-rw-r--r-- ./usr/share/man/man1/rozvinka.1.gz
+-rw-r--r-- ./usr/share/metainfo/cz.rozvinka.rozvinka.metainfo.xml"
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | sort -k 2)
+[ "$files" = "$expected" ] || fail "the installed files are not as expected:
+$(diff <(echo "$expected") <(echo "$files"))"
+
 installed=$work/root/usr/bin/rozvinka
 path=$(library_path "$installed") && fail "the installed program has a library path: $path"
 report=$(hardening-check "$installed")
@@ -46,6 +58,18 @@ for check in "Position Independent Executable" "Stack protected" "Fortify Source
     grep -q "^ $check: yes" <<<"$report" || fail "hardening: $check"
 done
 grep -q "^ Stack clash protection: \(yes\|unknown\)" <<<"$report" || fail "hardening: stack clash"
+# Where hardening-check cannot tell (stack-clash probes appear only in frames
+# large enough to need them; control-flow protection is missing from the C
+# library's start files on Debian 12), the flags that compiled the program's
+# own code say it: they are recorded in the unstripped build's debug
+# information (DW_AT_producer), one record for each of its C++ sources.
+producers=$(readelf --debug-dump=info "$program" 2>/dev/null | grep -o 'DW_AT_producer.*GNU C++.*')
+[ -n "$producers" ] || fail "the build's debug information records no compiler flags"
+for flag in -fstack-clash-protection -fcf-protection=full -fstack-protector-strong; do
+    lacking=$(grep -vc -- "$flag" <<<"$producers")
+    [ "$lacking" -eq 0 ] || fail "$lacking of the program's sources were compiled without $flag"
+done
+echo "compiler flags recorded for $(wc -l <<<"$producers") sources: stack-clash, control-flow and stack protection in each"
 # Control-flow protection needs every object of the link to carry it, the C
 # library's start files included; where this toolchain's do not (Debian 12),
 # no program can have it, so it is required only where a probe gets it.
