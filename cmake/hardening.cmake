@@ -10,7 +10,13 @@ if(NOT ROZVINKA_SANITIZE)
     target_compile_options(project_hardening INTERFACE
         -fstack-protector-strong
         -fstack-clash-protection
-        -fcf-protection
         $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
     target_link_options(project_hardening INTERFACE -pie -Wl,-z,relro -Wl,-z,now)
+    # Control-flow protection is the processor's: CET on x86, branch
+    # protection (pointer authentication and BTI) on 64-bit ARM.
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+        target_compile_options(project_hardening INTERFACE -fcf-protection)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+        target_compile_options(project_hardening INTERFACE -mbranch-protection=standard)
+    endif()
 endif()

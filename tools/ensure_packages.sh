@@ -28,10 +28,11 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev 
 # the package (lintian, hardening-check from devscripts); clang for the fuzz
 # targets; clang-format, whose layout the sources keep; git, for the check in
 # a fresh clone; a session D-Bus with AT-SPI and its Python client, to read
-# the program as a screen reader does.
+# the program as a screen reader does; the cross compiler for 64-bit ARM and
+# qemu-user, to run the plain libraries' tests as on an ARM machine.
 TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox weston qt6-wayland
     desktop-file-utils appstream lintian devscripts clang libclang-rt-dev clang-format git
-    dbus-daemon at-spi2-core python3-pyatspi)
+    dbus-daemon at-spi2-core python3-pyatspi g++-aarch64-linux-gnu qemu-user)
 # What the benchmarks need beyond the tests: Google Benchmark; callgrind;
 # XTest, to click as a user does; FLTK, the lightest toolkit as a reference;
 # bc for the ratios.

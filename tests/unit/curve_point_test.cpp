@@ -98,7 +98,9 @@ TEST(CurvePointTest, MinusFortyOneToTenStartsNinetyTwoLeftOfTheCentre)
 // Ratios whose start lies just below a whole pixel only in extended precision:
 // the stored distance is a little short of a whole number, and distance + 30
 // crosses a power of two, so the same sum in double rounds up to the whole
-// number and the truncated pixel is one further out.
+// number and the truncated pixel is one further out. The sums need a wider
+// significand than double's: the x87's 64 bits give it, and so does arm64's
+// 113-bit quad.
 struct ExtendedSumRow
 {
     const char *name;
@@ -171,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, TruncateOffsetTest, ::testing::ValuesIn(trunca
 
 // The processor's own sine and cosine must give the pixels that the library's
 // correctly rounded ones give, at every angle of the curve, for ratios near and far.
+// On x86 this holds the x87's FSINCOS to the library's sinl and cosl; other
+// processors use the library's functions on both sides.
 TEST(CurvePointTest, AgreesWithTheLibrarySineAndCosineAtEveryAngle)
 {
     constexpr long double p = 3.141592654L;
