@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace rozvinka {
@@ -50,7 +52,21 @@ int RunApplication(QApplication &app, const WindowMaker &makeWindow)
         &TForm1::commitSessionData, Qt::DirectConnection);
     Form1->placeForFirstShow();
     Form1->show();
-    return app.exec();
+    const int exitCode = app.exec();
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        // The window is hidden and nothing is left to save. Qt's Wayland
+        // teardown (6.4 and 6.8) can wait for ever: two threads read the one
+        // connection, one of them leaves with a read still prepared and never
+        // cancelled, and the other, joined by the display's destructor, then
+        // waits for that read; the user sees a program that has ended while
+        // its process stays. Once, on a busy machine, the process even
+        // crashed there after Yes (a segmentation fault, its place not
+        // caught). So the process ends here, its window and the toolkit left
+        // as they are; the compositor frees what the connection held.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
 
 } // namespace rozvinka

@@ -68,18 +68,6 @@ int main(int, char *argv[])
     fontConfiguration.wait();
     const int dotsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), dotsPerInch);
-    const int exitCode = rozvinka::RunApplication(
+    return rozvinka::RunApplication(
         app, [&] { return std::make_unique<rozvinka::TForm1>(rozvinka::curveState, dotsPerInch); });
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        // The window is gone and nothing is left to save. Qt's Wayland
-        // teardown (6.4 and 6.8) can wait for ever: two threads read the one
-        // connection, one of them leaves with a read still prepared and never
-        // cancelled, and the other, joined by the display's destructor, then
-        // waits for that read. The window has vanished by then, so the user
-        // sees a program that has ended while its process stays. The process
-        // ends here instead; the compositor frees what the connection held.
-        std::fflush(nullptr);
-        std::_Exit(exitCode);
-    }
-    return exitCode;
 }
