@@ -28,6 +28,11 @@ void ConfigureApplication(QApplication &app, const QString &executablePath, int 
     // The application name, not the display name: Qt would append a display
     // name to every window title.
     app.setApplicationName(ApplicationTitle(executablePath));
+    // The desktop entry's id: a Wayland shell finds the entry, its icon and
+    // its launcher by the window's app id, which Qt takes from this name. On
+    // X11 the entry names the window's class instead (StartupWMClass), which
+    // Qt takes from the application name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.rozvinka.rozvinka"));
     // Read straight from the compiled-in XPM: no image plugins are loaded for it.
     app.setWindowIcon(QIcon(QPixmap(mainicon)));
     ImageArea::installAccessibility();

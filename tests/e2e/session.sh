@@ -83,6 +83,13 @@ size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {p
     fail "the client is $size inside a frame of $left, $right, $top, $bottom"
 wait_until labels_drawn || fail "the window's labels were not drawn"
 no_child_windows "the start"
+# The window belongs to its desktop entry: a desktop matches the window's
+# class (the second string of WM_CLASS) with the entry's StartupWMClass.
+entry=$(dirname "$0")/../../data/cz.rozvinka.rozvinka.desktop
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+[ -n "$startup_class" ] && [ "$window_class" = "$startup_class" ] ||
+    fail "the window's class \"$window_class\" is not the entry's StartupWMClass \"$startup_class\""
 
 # Before the first OK the image area shows only the window's background.
 screenshot "$shot"

@@ -67,6 +67,13 @@ curve_grows() { running && [ "$(black_pixels)" -gt $((text_pixels + 1000)) ]; }
 WAYLAND_DEBUG=client WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland "$program" 2>"$protocol" &
 pid=$!
 wait_until drawn || fail "the window was not drawn"
+# The window belongs to its desktop entry: a Wayland shell finds the entry by
+# the toplevel's app id, which must be the entry's file name.
+entry_file=$(dirname "$0")/../../data/cz.rozvinka.rozvinka.desktop
+[ -f "$entry_file" ] || fail "no desktop entry at $entry_file"
+entry=$(basename "$entry_file" .desktop)
+app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)")$/\1/p' "$protocol" | sort -u)
+[ "$app_ids" = "$entry" ] || fail "the window's app id is \"$app_ids\", not the entry's \"$entry\""
 grep -q 'VmRSS' "/proc/$pid/status" &&
     echo "resident memory on Wayland: $(awk '/VmRSS/ {print $2}' "/proc/$pid/status") KiB"
 # weston hands its keyboard on once its own X window has the X focus; the
