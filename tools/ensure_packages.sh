@@ -25,13 +25,14 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev 
 # that type, click, close windows through the window manager and take
 # screenshots; weston and Qt's Wayland platform, for a Wayland session; the
 # validators of the desktop entry, the AppStream metadata and
-# the package (lintian, hardening-check from devscripts); clang for the fuzz
+# the package (lintian, hardening-check from devscripts), and AppStream's
+# catalogue generator (appstream-compose); clang for the fuzz
 # targets; clang-format, whose layout the sources keep; git, for the check in
 # a fresh clone; a session D-Bus with AT-SPI and its Python client, to read
 # the program as a screen reader does; the cross compiler for 64-bit ARM and
 # qemu-user, to run the plain libraries' tests as on an ARM machine.
 TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox weston qt6-wayland
-    desktop-file-utils appstream lintian devscripts clang libclang-rt-dev clang-format git
+    desktop-file-utils appstream appstream-compose lintian devscripts clang libclang-rt-dev clang-format git
     dbus-daemon at-spi2-core python3-pyatspi g++-aarch64-linux-gnu qemu-user)
 # What the benchmarks need beyond the tests: Google Benchmark; callgrind;
 # XTest, to click as a user does; FLTK, the lightest toolkit as a reference;

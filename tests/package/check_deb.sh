@@ -42,7 +42,9 @@ expected="-rwxr-xr-x ./usr/bin/rozvinka
 -rw-r--r-- ./usr/share/applications/cz.rozvinka.rozvinka.desktop
 -rw-r--r-- ./usr/share/doc/rozvinka/changelog.gz
 -rw-r--r-- ./usr/share/doc/rozvinka/copyright
+-rw-r--r-- ./usr/share/icons/hicolor/128x128/apps/cz.rozvinka.rozvinka.png
 -rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/cz.rozvinka.rozvinka.png
+-rw-r--r-- ./usr/share/icons/hicolor/64x64/apps/cz.rozvinka.rozvinka.png
 -rw-r--r-- ./usr/share/man/man1/rozvinka.1.gz
 -rw-r--r-- ./usr/share/metainfo/cz.rozvinka.rozvinka.metainfo.xml"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | sort -k 2)
