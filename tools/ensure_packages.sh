@@ -20,6 +20,10 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev libx11-dev libgl-dev
     fonts-liberation)
+# What making the package needs beyond that: the file utility, with which
+# CPack reads the type of each installed file; dpkg-parsechangelog (dpkg-dev)
+# for the release time of a source tree without git.
+PACKAGE_PACKAGES=(file dpkg-dev)
 # What the tests need beyond that: GoogleTest; XDamage, to see from outside
 # when a window is painted; an X server with a window manager and the tools
 # that type, click, close windows through the window manager and take

@@ -1,32 +1,56 @@
 #!/usr/bin/env bash
-# Two builds of the same sources give the same .deb: the source files (those
-# git tracks or would track) are copied to two folders at different paths,
-# each is packaged with tools/package under a different umask, one after the
-# other, and the two packages are compared. On a difference it says which files of the packages
-# differ (with diffoscope, where installed, how).
+# The same release gives the same .deb however it is built. The source files
+# (those git tracks or would track) are copied twice, to different paths:
+#  - a git checkout of a release: one commit carrying the time of the
+#    changelog's newest entry, packaged by tools/package in its build/ folder,
+#    called with umask 002;
+#  - a release tarball: no .git, packaged by tools/package into a build
+#    folder outside the sources, at another path, called with umask 022.
+# Neither gets SOURCE_DATE_EPOCH from outside. The two packages must be the
+# same bytes, and every file in them must carry the release's time. On a
+# difference it says which files of the packages differ (with diffoscope,
+# where installed, how).
 #
 #   reproducible.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-epoch=$(git -C "$source_dir" log -1 --format=%ct)
+fail() { echo "FAIL: $*"; exit 1; }
+release_time=$(dpkg-parsechangelog -l "$source_dir/data/debian/changelog" -S Timestamp)
 copies=("$work/one/rozvinka" "$work/two/a/deeper/path/rozvinka")
-umasks=(022 002)
+builds=("${copies[0]}/build" "$work/elsewhere/rozvinka-build")
+umasks=(002 022)
 for i in 0 1; do
     mkdir -p "${copies[i]}"
     (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "${copies[i]}")
-    (umask "${umasks[i]}" && cd "${copies[i]}" &&
-        SOURCE_DATE_EPOCH=$epoch bash tools/package >"$work/package-$i.log" 2>&1) || {
+done
+git -C "${copies[0]}" init -q
+git -C "${copies[0]}" add -A
+GIT_AUTHOR_DATE=@$release_time GIT_COMMITTER_DATE=@$release_time git -C "${copies[0]}" \
+    -c user.name=Release -c user.email=release@example.org commit -q -m "Release" ||
+    fail "the release commit could not be made"
+for i in 0 1; do
+    (umask "${umasks[i]}" && cd "${copies[i]}" && unset SOURCE_DATE_EPOCH &&
+        bash tools/package "${builds[i]}" >"$work/package-$i.log" 2>&1) || {
         cat "$work/package-$i.log"
-        echo "FAIL: tools/package failed in ${copies[i]}"
-        exit 1
+        fail "tools/package failed in ${copies[i]}"
     }
 done
-debs=("${copies[0]}"/build/*.deb "${copies[1]}"/build/*.deb)
+debs=("${builds[0]}"/*.deb "${builds[1]}"/*.deb)
+# Every member of the package's archives carries the release's time.
+expected=$(TZ=UTC date -d "@$release_time" '+%Y-%m-%d %H:%M:%S')
+for deb in "${debs[@]}"; do
+    stamps=$({
+        dpkg-deb --ctrl-tarfile "$deb"
+        dpkg-deb --fsys-tarfile "$deb"
+    } | TZ=UTC tar -tvi --full-time | awk '{print $4, $5}' | sort -u)
+    [ "$stamps" = "$expected" ] ||
+        fail "the files of $deb are stamped $(tr '\n' ';' <<<"$stamps"), not at the release's $expected UTC"
+done
 sums=$(sha256sum "${debs[@]}" | awk '{print $1}' | sort -u)
 if [ "$(wc -l <<<"$sums")" -eq 1 ]; then
-    echo "PASS: both builds give $(basename "${debs[0]}") with SHA-256 $sums"
+    echo "PASS: the release checkout and its tarball both give $(basename "${debs[0]}") with SHA-256 $sums"
     exit 0
 fi
 echo "FAIL: the two packages differ"
