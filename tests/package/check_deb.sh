@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb from this build folder and checks it as Debian would:
-# lintian reports no error and no warning; the installed program is hardened
+# lintian reports no error and no warning; the files and folders have the
+# usual modes whatever the umask; the installed program is hardened
 # (hardening-check); and neither the program in the build tree nor the
 # installed one carries a library path of its own (RPATH or RUNPATH).
 #
@@ -15,7 +16,9 @@ trap 'rm -rf "$work"' EXIT
 library_path() { readelf -d "$1" | grep -E '\((RPATH|RUNPATH)\)'; }
 path=$(library_path "$program") && fail "the program in the build tree has a library path: $path"
 
-(cd "$build" && cpack -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1) ||
+# Packed under a umask that would leave folders group-writable: the package
+# must give them the usual modes all the same.
+(umask 002 && cd "$build" && cpack -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; fail "cpack failed"; exit 1; }
 deb=$(ls "$work"/cpack/*.deb)
 echo "package: $(basename "$deb")"
@@ -37,7 +40,8 @@ status=$?
 cat "$work/lintian.log"
 [ $status -eq 0 ] && ! grep -qE '^(E|W): ' "$work/lintian.log" || fail "lintian found errors or warnings"
 
-# What the package installs, and with which modes: nothing more, nothing less.
+# What the package installs, and with which modes: nothing more, nothing less;
+# its folders all drwxr-xr-x.
 expected="-rwxr-xr-x ./usr/bin/rozvinka
 -rw-r--r-- ./usr/share/applications/cz.rozvinka.rozvinka.desktop
 -rw-r--r-- ./usr/share/doc/rozvinka/changelog.gz
@@ -50,6 +54,9 @@ expected="-rwxr-xr-x ./usr/bin/rozvinka
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | sort -k 2)
 [ "$files" = "$expected" ] || fail "the installed files are not as expected:
 $(diff <(echo "$expected") <(echo "$files"))"
+
+folders=$(dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {print $1, $6}')
+[ -z "$folders" ] || fail "folders of the package have other modes than drwxr-xr-x: $folders"
 
 installed=$work/root/usr/bin/rozvinka
 path=$(library_path "$installed") && fail "the installed program has a library path: $path"
