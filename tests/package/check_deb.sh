@@ -58,6 +58,13 @@ $(diff <(echo "$expected") <(echo "$files"))"
 folders=$(dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {print $1, $6}')
 [ -z "$folders" ] || fail "folders of the package have other modes than drwxr-xr-x: $folders"
 
+# The manual page as man shows it: no warning, the usual header.
+manual=$work/root/usr/share/man/man1/rozvinka.1.gz
+page=$(MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.log" | col -bx)
+[ ! -s "$work/man.log" ] || fail "man warns about the manual page: $(cat "$work/man.log")"
+head -1 <<<"$page" | grep -qE '^ROZVINKA\(1\) +User Commands +ROZVINKA\(1\)$' ||
+    fail "the manual page's header is \"$(head -1 <<<"$page")\""
+
 installed=$work/root/usr/bin/rozvinka
 path=$(library_path "$installed") && fail "the installed program has a library path: $path"
 report=$(hardening-check "$installed")
