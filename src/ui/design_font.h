@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/design_scale.h"
+#include "shell/design_scale.h"
 
 #include <QFont>
 #include <QStringList>

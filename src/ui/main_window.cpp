@@ -301,12 +301,7 @@ void TForm1::answerCloseRequest()
 
 void TForm1::answerSessionEnd(SessionEndQuery &query)
 {
-    if (!query.allowsInteraction())
-        return;
-    const bool mayEnd = m_close.answerSessionEnd(askCloseQuery());
-    query.release();
-    if (!mayEnd)
-        query.cancel();
+    AnswerSessionEnd(m_close, query, [this] { return askCloseQuery(); });
 }
 
 void TForm1::commitSessionData(QSessionManager &manager)

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "model/curve_state.h"
-#include "ui/close_protocol.h"
-#include "ui/design_scale.h"
+#include "shell/close_protocol.h"
+#include "shell/design_scale.h"
+#include "shell/session_end.h"
 #include "ui/window_frame.h"
 
 #include <QWidget>
@@ -21,18 +22,6 @@ class AutoScroller;
 class EntryField;
 class ImageArea;
 class PushButton;
-
-// What the session manager offers when it asks whether the session may end.
-class SessionEndQuery
-{
-public:
-    virtual ~SessionEndQuery() = default;
-    // Whether the program may ask the user; done with release().
-    virtual bool allowsInteraction() = 0;
-    virtual void release() = 0;
-    // Refuses the log-off or shut-down.
-    virtual void cancel() = 0;
-};
 
 // The one window of the program. Controls stand at fixed design positions
 // (pixels at 96 dpi, scaled at other densities); the handlers are thin and call

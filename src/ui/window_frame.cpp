@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_frame.h"
 
+#include "shell/placement.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -120,15 +122,19 @@ QMargins FrameExtentsRequest::margins(int patienceMilliseconds) const
 
 QPoint CentredFramePosition(const QSize &screen, const QSize &outer)
 {
-    return { std::max(0, (screen.width() - outer.width()) / 2),
-        std::max(0, (screen.height() - outer.height()) / 2) };
+    const ScreenPoint position
+        = CentredFramePosition(ScreenSize { screen.width(), screen.height() },
+            ScreenSize { outer.width(), outer.height() });
+    return { position.x, position.y };
 }
 
 QRect CentredClientGeometry(const QRect &screen, const QSize &client, const QMargins &frame)
 {
-    const QPoint framePosition
-        = screen.topLeft() + CentredFramePosition(screen.size(), client.grownBy(frame));
-    return { framePosition + QPoint(frame.left(), frame.top()), client };
+    const ScreenRect geometry = CentredClientGeometry(
+        ScreenRect { { screen.x(), screen.y() }, { screen.width(), screen.height() } },
+        ScreenSize { client.width(), client.height() },
+        FrameMargins { frame.left(), frame.top(), frame.right(), frame.bottom() });
+    return { geometry.origin.x, geometry.origin.y, geometry.size.width, geometry.size.height };
 }
 
 } // namespace rozvinka

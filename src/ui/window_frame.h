@@ -51,6 +51,8 @@ private:
     unsigned long m_extents = 0;
 };
 
+// The centring rules of shell/placement.h in the toolkit's types.
+
 // The frame position that centres a window of this outer size on a screen of
 // this size, never above or left of its origin.
 QPoint CentredFramePosition(const QSize &screen, const QSize &outer);

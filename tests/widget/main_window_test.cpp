@@ -2,11 +2,10 @@
 #include "model/curve_point.h"
 #include "model/curve_state.h"
 #include "picture/color.h"
+#include "shell/design_scale.h"
 #include "ui/application_setup.h"
-#include "ui/application_title.h"
 #include "ui/controls.h"
 #include "ui/design_font.h"
-#include "ui/design_scale.h"
 #include "ui/image_area.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -327,33 +326,26 @@ private slots:
         QCOMPARE(window->Timer2->timerType(), Qt::PreciseTimer);
     }
 
-    void designScale_data()
+    void designFont_data()
     {
         QTest::addColumn<int>("dpi");
-        QTest::addColumn<int>("imageWidth");
         QTest::addColumn<int>("windowFont");
-        // The window font rounds to 11 px up to 100 dpi: nothing scales.
-        QTest::newRow("96") << 96 << 561 << 11;
-        QTest::newRow("100") << 100 << 561 << 11;
-        // 101 dpi: font 12 px, text 14: 14 / 13.
-        QTest::newRow("101") << 101 << 604 << 12;
-        QTest::newRow("120") << 120 << 690 << 14; // 561 * 16 / 13
-        QTest::newRow("144") << 144 << 863 << 17; // 561 * 20 / 13
-        QTest::newRow("192") << 192 << 1122 << 22;
-        QTest::newRow("72") << 72 << 388 << 8; // font 8, text 9
-        // A screen that reports no density is taken to be at the design's.
-        QTest::newRow("0") << 0 << 561 << 11;
+        // The window font's height, 11 px at 96 dpi, scaled and rounded.
+        QTest::newRow("96") << 96 << 11;
+        QTest::newRow("100") << 100 << 11;
+        QTest::newRow("101") << 101 << 12;
+        QTest::newRow("120") << 120 << 14;
+        QTest::newRow("144") << 144 << 17;
+        QTest::newRow("192") << 192 << 22;
+        QTest::newRow("72") << 72 << 8;
+        QTest::newRow("0") << 0 << 11;
     }
 
-    void designScale()
+    void designFont()
     {
         QFETCH(int, dpi);
-        QFETCH(int, imageWidth);
         QFETCH(int, windowFont);
-        const DesignScale scale(dpi);
-        QCOMPARE(scale(561), imageWidth);
-        QCOMPARE(DesignFont(scale, WindowFontPixels).pixelSize(), windowFont);
-        QCOMPARE(scale.isIdentity(), imageWidth == 561);
+        QCOMPARE(DesignFont(DesignScale(dpi), WindowFontPixels).pixelSize(), windowFont);
     }
 
     void drawnColours()
@@ -842,64 +834,6 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
-    void closeProtocol_data()
-    {
-        // Steps: r a close request, b one while a box is open, y / n the
-        // question's answer, Y / N the answer at log-off; then what each
-        // request got (G grant, I ignore, A ask later) and the last state.
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("responses");
-        QTest::addColumn<int>("state");
-        using State = CloseProtocol::State;
-        QTest::newRow("AskThenYes") << "r y r"
-                                    << "AG" << int(State::Confirmed);
-        QTest::newRow("AskThenNo") << "r n r"
-                                   << "AA" << int(State::Asking);
-        QTest::newRow("SecondWhileAsking") << "r r"
-                                           << "AI" << int(State::Asking);
-        QTest::newRow("BehindABox") << "b r"
-                                    << "IA" << int(State::Asking);
-        QTest::newRow("LogOffYes") << "Y r"
-                                   << "G" << int(State::Confirmed);
-        QTest::newRow("LogOffNo") << "N r"
-                                  << "A" << int(State::Asking);
-        QTest::newRow("LogOffNoWhileAsking") << "r N r"
-                                             << "AI" << int(State::Asking);
-        QTest::newRow("LogOffYesWhileAsking") << "r Y n r"
-                                              << "AG" << int(State::Confirmed);
-    }
-
-    void closeProtocol()
-    {
-        QFETCH(QString, steps);
-        QFETCH(QString, responses);
-        QFETCH(int, state);
-        CloseProtocol protocol;
-        QString got;
-        for (const QString &step : steps.split(QLatin1Char(' '))) {
-            const QChar kind = step.at(0);
-            if (kind == QLatin1Char('r') || kind == QLatin1Char('b')) {
-                switch (protocol.request(kind == QLatin1Char('b'))) {
-                case CloseProtocol::Response::Grant:
-                    got += QLatin1Char('G');
-                    break;
-                case CloseProtocol::Response::Ignore:
-                    got += QLatin1Char('I');
-                    break;
-                case CloseProtocol::Response::AskLater:
-                    got += QLatin1Char('A');
-                    break;
-                }
-            } else if (kind == QLatin1Char('y') || kind == QLatin1Char('n')) {
-                protocol.answer(kind == QLatin1Char('y'));
-            } else {
-                protocol.answerSessionEnd(kind == QLatin1Char('Y'));
-            }
-        }
-        QCOMPARE(got, responses);
-        QCOMPARE(int(protocol.state()), state);
-    }
-
     void sessionEnd_data()
     {
         QTest::addColumn<bool>("interaction");
@@ -1216,33 +1150,6 @@ private slots:
         QCOMPARE(TForm1::InitialPosition(QSize(3840, 1080)), QPoint(1422, 197));
         QCOMPARE(TForm1::InitialPosition(QSize(800, 600)), QPoint(0, 0));
         QCOMPARE(TForm1::InitialPosition(QSize(996, 687)), QPoint(0, 0));
-    }
-
-    void applicationTitle_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("UpperCaseWithExtension") << "/opt/KRIVKA.EXE"
-                                                << "Krivka";
-        QTest::newRow("LowerCase") << "/opt/krivka.exe"
-                                   << "krivka";
-        QTest::newRow("TwoStops") << "/skola/KRIVKA.V2.EXE"
-                                  << "Krivka";
-        QTest::newRow("NoStop") << "/usr/bin/ROZVINKA"
-                                << "Rozvinka";
-        QTest::newRow("DotInFolder") << "/home/a.b/rozvinka"
-                                     << "rozvinka";
-        QTest::newRow("CzechLetters") << "/x/ŘÍZENÍ"
-                                      << "Řízení";
-        QTest::newRow("BareName") << "rozvinka"
-                                  << "rozvinka";
-    }
-
-    void applicationTitle()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(ApplicationTitle(path), title);
     }
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/design_scale.h"
+#include "shell/design_scale.h"
 
 namespace rozvinka {
 

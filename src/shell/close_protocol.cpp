@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/close_protocol.h"
+#include "shell/close_protocol.h"
 
 namespace rozvinka {
 
