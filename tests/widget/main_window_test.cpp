@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -35,8 +36,15 @@ using namespace rozvinka;
 
 namespace {
 
-// Waits for the next modal box, lets `inspect` look at it and then closes it
-// by sending `key` to it, from inside the box's own event loop.
+// How long a box may take to get the keyboard, and then to close on its key,
+// before the test fails instead of waiting for ever inside the box.
+constexpr int BoxPatienceMilliseconds = 10000;
+
+// Waits for the next modal box, lets `inspect` look at it and then, once the
+// box has the keyboard, as a user's key would need, closes it by sending
+// `key` to it, from inside the box's own event loop. A box that does not get
+// the keyboard or does not close on the key in time fails the test and is
+// closed, so that the test goes on.
 class BoxCloser : public QObject
 {
 public:
@@ -55,21 +63,40 @@ public:
 private:
     void poll()
     {
-        auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
-        if (!box || m_seen)
-            return;
-        m_seen = true;
-        m_timer.stop();
-        if (m_inspect)
-            m_inspect(box);
-        QTest::keyClick(box, static_cast<Qt::Key>(m_key), m_modifiers);
+        if (!m_seen) {
+            auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            m_seen = true;
+            m_box = box;
+            m_clock.start();
+            if (m_inspect)
+                m_inspect(box);
+        }
+        MessageBox *box = m_box.data();
+        if (!box) {
+            m_timer.stop();
+        } else if (!m_isKeySent && QApplication::activeWindow() == box) {
+            QTest::keyClick(box, static_cast<Qt::Key>(m_key), m_modifiers);
+            m_isKeySent = true;
+            m_clock.start();
+        } else if (m_clock.hasExpired(BoxPatienceMilliseconds) && box->isVisible()) {
+            QTest::qFail(m_isKeySent ? "the box did not close on its key"
+                                     : "the box did not get the keyboard",
+                __FILE__, __LINE__);
+            box->done(QDialog::Rejected);
+            m_timer.stop();
+        }
     }
 
     std::function<void(MessageBox *)> m_inspect;
     int m_key;
     Qt::KeyboardModifiers m_modifiers;
     QTimer m_timer;
+    QElapsedTimer m_clock;
+    QPointer<MessageBox> m_box;
     bool m_seen = false;
+    bool m_isKeySent = false;
 };
 
 // Counts every modal box that opens while it lives and closes each with Esc.
