@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/application_setup.h"
 
+#include "desktop/process_exit.h"
 #include "ui/application_title.h"
 #include "ui/design_font.h"
 #include "ui/image_area.h"
@@ -14,8 +15,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 namespace rozvinka {
@@ -37,10 +36,9 @@ void ConfigureApplication(QApplication &app, const QString &executablePath, int 
     app.setWindowIcon(QIcon(QPixmap(mainicon)));
     ImageArea::installAccessibility();
     MessageBox::installAccessibility();
-    // A child window that is made native (the frame probe of the boxes, see
-    // PrepareBoxFrame) would otherwise make every sibling native too: the
-    // controls of the main window would become X windows of their own, each
-    // repainted and listed apart.
+    // A widget that is made native would otherwise make every sibling native
+    // too: the controls of the main window would become X windows of their
+    // own, each repainted and listed apart.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
 
@@ -55,22 +53,10 @@ int RunApplication(QApplication &app, const WindowMaker &makeWindow)
     }
     QObject::connect(&app, &QGuiApplication::commitDataRequest, Form1.get(),
         &TForm1::commitSessionData, Qt::DirectConnection);
-    Form1->placeForFirstShow();
-    Form1->show();
+    Form1->showAtItsPlace();
     const int exitCode = app.exec();
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        // The window is hidden and nothing is left to save. Qt's Wayland
-        // teardown (6.4 and 6.8) can wait for ever: two threads read the one
-        // connection, one of them leaves with a read still prepared and never
-        // cancelled, and the other, joined by the display's destructor, then
-        // waits for that read; the user sees a program that has ended while
-        // its process stays. Once, on a busy machine, the process even
-        // crashed there after Yes (a segmentation fault, its place not
-        // caught). So the process ends here, its window and the toolkit left
-        // as they are; the compositor frees what the connection held.
-        std::fflush(nullptr);
-        std::_Exit(exitCode);
-    }
+    // The window is hidden and nothing is left to save.
+    EndAfterEventLoop(exitCode);
     return exitCode;
 }
 

@@ -4,6 +4,7 @@
 #include "commands/new_input.h"
 #include "commands/parameter_entry.h"
 #include "commands/reference_scene.h"
+#include "desktop/frame_request.h"
 #include "model/tracing.h"
 #include "ui/auto_scroll.h"
 #include "ui/controls.h"
@@ -11,6 +12,7 @@
 #include "ui/handler_guard.h"
 #include "ui/image_area.h"
 #include "ui/message_boxes.h"
+#include "ui/screen_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <memory>
+#include <chrono>
 #include <stdexcept>
 
 namespace rozvinka {
@@ -31,10 +33,15 @@ namespace {
 
 constexpr int TracingPeriodMilliseconds = 10;
 
-// How long to wait for the window manager to tell the frame's size after the
-// first show, so the outer size can be made exact.
-constexpr int FrameFitAttempts = 50;
-constexpr int FrameFitIntervalMilliseconds = 20;
+// How long the first show waits for the window manager's frame: a window
+// manager that answers does so within milliseconds, and a window that is
+// shown without it is sized again once it is mapped; one that says it
+// answers but never does must not keep the window from the screen.
+constexpr std::chrono::milliseconds FirstShowPatience { 200 };
+
+// How long after the first show the frame may still come to fit the client
+// area to it.
+constexpr int FrameFitPatienceMilliseconds = 1000;
 
 } // namespace
 
@@ -51,7 +58,12 @@ TForm1::TForm1(CurveState &state, int dotsPerInch)
     // is asked for that frame now and answers while the controls are made.
     resize(OuterSize);
     move(InitialPosition(QGuiApplication::primaryScreen()->virtualGeometry().size()));
-    m_frameRequest.emplace(this);
+    m_frameRequest = new FrameRequest(this);
+    if (FrameRequest::isPossible()) {
+        // The native window, unmapped, with its type and decoration hints.
+        winId();
+        m_frameRequest->ask(windowHandle(), FirstShowPatience);
+    }
     createControls();
     wireEvents();
     // Every control on the window itself scrolls; those in the group box go with it.
@@ -200,23 +212,42 @@ void TForm1::setImageVisible(bool isVisible)
     m_scroller->refresh();
 }
 
+void TForm1::fitOuterSizeOnceFramed()
+{
+    // The frame is the window manager's (or on Wayland the toolkit's own);
+    // only once it is known can the client size be chosen so that frame and
+    // client together are the design size. It is looked for now and then
+    // whenever the window is exposed, moved or resized, until it is seen or
+    // the wait is given up.
+    m_isFitAwaited = true;
+    windowHandle()->installEventFilter(this);
+    QTimer::singleShot(FrameFitPatienceMilliseconds, this, [this] { stopFitting(); });
+    fitOuterSize();
+}
+
 void TForm1::fitOuterSize()
 {
-    // The frame is the window manager's; only once it is known can the client
-    // size be chosen so that frame and client together are the design size.
-    auto attempts = std::make_shared<int>(0);
-    auto *timer = new QTimer(this);
-    timer->setInterval(FrameFitIntervalMilliseconds);
-    connect(timer, &QTimer::timeout, this, [this, timer, attempts] {
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        if (!frame.isNull()) {
-            resize(OuterSize.width() - frame.left() - frame.right(),
-                OuterSize.height() - frame.top() - frame.bottom());
-        }
-        if (!frame.isNull() || ++*attempts >= FrameFitAttempts)
-            timer->deleteLater();
-    });
-    timer->start();
+    const QMargins frame = windowHandle()->frameMargins();
+    if (!m_isFitAwaited || frame.isNull())
+        return;
+    stopFitting();
+    resize(OuterSize.shrunkBy(frame));
+}
+
+void TForm1::stopFitting()
+{
+    m_isFitAwaited = false;
+    if (windowHandle())
+        windowHandle()->removeEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle()
+        && (event->type() == QEvent::Expose || event->type() == QEvent::Move
+            || event->type() == QEvent::Resize))
+        fitOuterSize();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm1::event(QEvent *event)
@@ -228,6 +259,19 @@ bool TForm1::event(QEvent *event)
         return handled;
     }
     return QWidget::event(event);
+}
+
+void TForm1::showAtItsPlace()
+{
+    if (m_frameRequest->state() != FrameRequest::State::Asked) {
+        placeForFirstShow();
+        show();
+        return;
+    }
+    connect(m_frameRequest, &FrameRequest::finished, this, [this] {
+        placeForFirstShow();
+        show();
+    });
 }
 
 void TForm1::placeForFirstShow()
@@ -256,7 +300,7 @@ void TForm1::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] { PrepareBoxFrame(this); });
     if (!m_isFrameFitted) {
         m_isFrameFitted = true;
-        fitOuterSize();
+        fitOuterSizeOnceFramed();
     }
 }
 

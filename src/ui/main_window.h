@@ -5,11 +5,8 @@
 #include "shell/close_protocol.h"
 #include "shell/design_scale.h"
 #include "shell/session_end.h"
-#include "ui/window_frame.h"
 
 #include <QWidget>
-
-#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -19,6 +16,7 @@ class QTimer;
 namespace rozvinka {
 
 class AutoScroller;
+class FrameRequest;
 class EntryField;
 class ImageArea;
 class PushButton;
@@ -39,12 +37,15 @@ public:
     // Frame position for the first show: centred on the whole virtual desktop,
     // never above or left of its origin.
     static QPoint InitialPosition(const QSize &desktop);
-    // Sizes and places the client area so that, with the window manager's
-    // frame around it, the window has its design outer size, centred. Called
-    // just before the first show, it spares the window a second size and a
-    // second paint; when the frame is unknown (no window manager answered),
-    // the fitting waits for the frame seen once the window is shown.
-    void placeForFirstShow();
+    // Shows the window for the first time, sized and placed so that, with
+    // the window manager's frame around it, it has its design outer size,
+    // centred: once the window manager has told the frame, in the event
+    // loop, which spares the window a second size and a second paint. When
+    // the frame is not told (no window manager, one that does not answer in
+    // time, Wayland), the window is shown at once and its client area is
+    // fitted to the frame seen once it is shown.
+    void showAtItsPlace();
+    const FrameRequest &frameRequest() const { return *m_frameRequest; }
 
     ImageArea *Image1 = nullptr;
     QGroupBox *GroupBox1 = nullptr;
@@ -94,16 +95,22 @@ private:
 
     bool askCloseQuery();
     void answerCloseRequest();
+    void placeForFirstShow();
+    void fitOuterSizeOnceFramed();
     void fitOuterSize();
+    void stopFitting();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QString describeImage() const;
 
     CurveState &m_state;
     DesignScale m_scale;
     AutoScroller *m_scroller = nullptr;
     bool m_wasActivated = false;
-    std::optional<FrameExtentsRequest> m_frameRequest;
+    FrameRequest *m_frameRequest = nullptr;
     bool m_isFrameFitted = false;
     bool m_wasShown = false;
+    // Set from the first show until the frame is seen or the wait given up.
+    bool m_isFitAwaited = false;
     CloseProtocol m_close;
 };
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/message_boxes.h"
 
+#include "desktop/box_frame.h"
 #include "ui/design_font.h"
-#include "ui/window_frame.h"
+#include "ui/screen_placement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,9 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
-
-#include <optional>
 
 namespace rozvinka {
 
@@ -25,71 +23,6 @@ constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 namespace {
-
-const QString BoxFrameName = QStringLiteral("boxFrame");
-
-// How often, and how many times, the window manager's answer is looked for.
-constexpr int FrameAnswerIntervalMilliseconds = 20;
-constexpr int FrameAnswerChecks = 100;
-
-// The frame that the window manager gives the boxes of an owner. It is asked
-// for with a window that has the boxes' type, decoration and size hints and
-// is never shown; the answer is looked for now and then without waiting, and
-// once it has come the window goes, so that neither the window system nor
-// assistive technology lists it.
-class BoxFrame : public QObject
-{
-public:
-    explicit BoxFrame(QWidget *owner)
-        : QObject(owner)
-        , m_probe(new QWidget(owner, BoxFlags))
-    {
-        setObjectName(BoxFrameName);
-        m_probe->setFixedSize(100, 100);
-        m_request.emplace(m_probe);
-        m_timer.setInterval(FrameAnswerIntervalMilliseconds);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (margins().isNull() && ++m_checks < FrameAnswerChecks)
-                return;
-            m_timer.stop();
-            m_request.reset();
-            delete m_probe;
-            m_probe = nullptr;
-        });
-        m_timer.start();
-    }
-
-    // Null while the answer has not come.
-    QMargins margins()
-    {
-        if (m_known.isNull() && m_request)
-            m_known = m_request->answer();
-        return m_known;
-    }
-
-private:
-    QWidget *m_probe;
-    std::optional<FrameExtentsRequest> m_request;
-    QMargins m_known;
-    QTimer m_timer;
-    int m_checks = 0;
-};
-
-BoxFrame *boxFrameOf(QWidget *owner)
-{
-    if (!owner)
-        return nullptr;
-    return static_cast<BoxFrame *>(
-        owner->findChild<QObject *>(BoxFrameName, Qt::FindDirectChildrenOnly));
-}
-
-// The boxes' frame as the window manager told it for this owner, null while
-// it is not known.
-QMargins knownBoxFrame(QWidget *owner)
-{
-    BoxFrame *frame = boxFrameOf(owner);
-    return frame ? frame->margins() : QMargins();
-}
 
 // Read as an alert: its title as the name, its text as the description.
 class MessageBoxAccessible : public QAccessibleWidget
@@ -144,8 +77,8 @@ void showSingleButtonBox(
 
 void PrepareBoxFrame(QWidget *owner)
 {
-    if (!boxFrameOf(owner) && FrameExtentsRequest::isPossible())
-        new BoxFrame(owner);
+    if (owner && owner->windowHandle())
+        BoxFrame::prepare(owner->windowHandle(), BoxFlags);
 }
 
 void MessageBox::installAccessibility() { QAccessible::installFactory(messageBoxAccessible); }
@@ -254,7 +187,7 @@ void MessageBox::layOut()
     // boxes, asked for ahead (PrepareBoxFrame), so nothing waits for it here.
     // While it is not known, the position is the frame's, which the toolkit
     // resolves once the box is shown.
-    const QMargins frame = knownBoxFrame(parentWidget());
+    const QMargins frame = BoxFrame::known();
     if (frame.isNull())
         move(screen.topLeft() + CentredFramePosition(screen.size(), size()));
     else

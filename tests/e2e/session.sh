@@ -207,6 +207,18 @@ no_child_windows "the plain message"
 enter_and_ok 1 0
 answer_titled_box Return "OK with 1 : 0"
 no_child_windows "the error box"
+# The window that asked the window manager for the boxes' frame is gone once
+# the answer has come: no never-shown dialog of the program is left.
+hidden_dialogs() {
+    local id
+    for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+        xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$" || continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
+        xwininfo -id "$id" | grep -q IsUnMapped && echo "$id"
+    done
+}
+left_over=$(hidden_dialogs)
+[ -z "$left_over" ] || fail "never-shown dialog windows are left after the boxes: $left_over"
 
 # Konec, then Esc: the question goes away and the program goes on.
 click_konec

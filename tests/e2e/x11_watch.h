@@ -4,6 +4,8 @@
 // process id, and carrying on when a watched window vanishes.
 #pragma once
 
+#include "desktop/x11_property.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -31,25 +33,9 @@ inline int ignoreVanishedWindows(Display *, XErrorEvent *error)
     std::exit(2);
 }
 
-// A window's property of 32-bit cardinals, empty when it is unset.
-inline std::vector<long> cardinals(Display *display, Window window, Atom property)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, property, 0, 16, False, XA_CARDINAL, &type, &format,
-            &count, &remaining, &data)
-            != Success
-        || !data)
-        return values;
-    if (format == 32)
-        values.assign(reinterpret_cast<long *>(data), reinterpret_cast<long *>(data) + count);
-    XFree(data);
-    return values;
-}
+// A window's property of 32-bit cardinals, empty when it is unset: the
+// program's own reader.
+using x11_property::cardinals;
 
 // Whether the program with this process id made the window (_NET_WM_PID).
 inline bool isOwnedBy(Display *display, Window window, pid_t pid)
