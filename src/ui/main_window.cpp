@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -263,15 +264,17 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::showAtItsPlace()
 {
-    if (m_frameRequest->state() != FrameRequest::State::Asked) {
-        placeForFirstShow();
-        show();
-        return;
+    // The answer is awaited in an event loop of its own, before the
+    // program's: the window is then shown, as without the wait, just before
+    // the program's loop takes the map, the expose and the focus together,
+    // and paints once.
+    if (m_frameRequest->state() == FrameRequest::State::Asked) {
+        QEventLoop answer;
+        connect(m_frameRequest, &FrameRequest::finished, &answer, &QEventLoop::quit);
+        answer.exec();
     }
-    connect(m_frameRequest, &FrameRequest::finished, this, [this] {
-        placeForFirstShow();
-        show();
-    });
+    placeForFirstShow();
+    show();
 }
 
 void TForm1::placeForFirstShow()
