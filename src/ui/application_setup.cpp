@@ -7,7 +7,8 @@
 #include "ui/image_area.h"
 #include "ui/main_window.h"
 #include "ui/mainicon.xpm"
-#include "ui/message_boxes.h"
+#include "ui/message_box.h"
+#include "ui/standard_boxes.h"
 
 #include <QApplication>
 #include <QIcon>

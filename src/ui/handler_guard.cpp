@@ -2,7 +2,7 @@
 #include "ui/handler_guard.h"
 
 #include "commands/error_text.h"
-#include "ui/message_boxes.h"
+#include "ui/standard_boxes.h"
 
 #include <QString>
 

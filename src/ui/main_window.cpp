@@ -11,8 +11,8 @@
 #include "ui/design_font.h"
 #include "ui/handler_guard.h"
 #include "ui/image_area.h"
-#include "ui/message_boxes.h"
 #include "ui/screen_placement.h"
+#include "ui/standard_boxes.h"
 
 #include <QApplication>
 #include <QCloseEvent>

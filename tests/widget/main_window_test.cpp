@@ -8,7 +8,8 @@
 #include "ui/design_font.h"
 #include "ui/image_area.h"
 #include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/message_box.h"
+#include "ui/standard_boxes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -418,7 +419,10 @@ private slots:
 
     void documentedScreenshotShowsTheDesign()
     {
-        // docs/window.png is the client area of the real window (tools/window_screenshot).
+        // Checks the document, not the code: docs/window.png, the client area
+        // of the real window as tools/window_screenshot made it, still shows
+        // the design. No change of the program can make this fail; the
+        // tests above read the window itself.
         const QImage shot(QStringLiteral(ROZVINKA_SOURCE_DIR "/docs/window.png"));
         QVERIFY(!shot.isNull());
         QCOMPARE(shot.size(), QSize(993, 661));

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/message_boxes.h"
+#include "ui/message_box.h"
 
 #include "desktop/box_frame.h"
 #include "ui/design_font.h"
 #include "ui/screen_placement.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,37 +17,7 @@
 
 namespace rozvinka {
 
-// A title bar with the window menu and a close box; no minimise or maximise box.
-constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
 namespace {
-
-// Read as an alert: its title as the name, its text as the description.
-class MessageBoxAccessible : public QAccessibleWidget
-{
-public:
-    explicit MessageBoxAccessible(MessageBox *box)
-        : QAccessibleWidget(box, QAccessible::AlertMessage)
-    {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        const auto *box = static_cast<const MessageBox *>(widget());
-        if (kind == QAccessible::Name)
-            return box->windowTitle();
-        if (kind == QAccessible::Description)
-            return box->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface *messageBoxAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("rozvinka::MessageBox") && object->isWidgetType())
-        return new MessageBoxAccessible(static_cast<MessageBox *>(object));
-    return nullptr;
-}
 
 QStyle::StandardPixmap standardPixmap(MessageBox::Icon icon)
 {
@@ -63,25 +32,7 @@ QScreen *screenOf(const QWidget *owner)
 }
 
 // A box with one "OK" that both Enter and Esc (and the close box) press.
-void showSingleButtonBox(
-    QWidget *owner, const QString &title, MessageBox::Icon icon, const QString &text)
-{
-    MessageBox box(owner, title, icon, text);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"));
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.run();
-}
-
 } // namespace
-
-void PrepareBoxFrame(QWidget *owner)
-{
-    if (owner && owner->windowHandle())
-        BoxFrame::prepare(owner->windowHandle(), BoxFlags);
-}
-
-void MessageBox::installAccessibility() { QAccessible::installFactory(messageBoxAccessible); }
 
 MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QString &text)
     : QDialog(owner, BoxFlags)
@@ -212,34 +163,6 @@ void MessageBox::showEvent(QShowEvent *event)
     // A screen reader announces it.
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-}
-
-void ShowPlainMessage(QWidget *owner, const QString &text)
-{
-    showSingleButtonBox(owner, QCoreApplication::applicationName(), MessageBox::Icon::None, text);
-}
-
-void ShowErrorBox(QWidget *owner, const QString &text)
-{
-    showSingleButtonBox(
-        owner, QCoreApplication::applicationName(), MessageBox::Icon::Critical, text);
-}
-
-bool ConfirmQuit(QWidget *owner)
-{
-    MessageBox box(owner, QStringLiteral("Confirm"), MessageBox::Icon::Question,
-        QStringLiteral("Opravdu chcete skončit?"));
-    QPushButton *yes = box.addButton(QStringLiteral("&Yes"));
-    QPushButton *no = box.addButton(QStringLiteral("&No"));
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    return box.run() == yes;
-}
-
-void ShowApplicationError(const QString &text)
-{
-    showSingleButtonBox(
-        nullptr, QStringLiteral("Application Error"), MessageBox::Icon::Critical, text);
 }
 
 } // namespace rozvinka

@@ -11,6 +11,10 @@ class QPushButton;
 
 namespace rozvinka {
 
+// A title bar with the window menu and a close box; no minimise or maximise box.
+constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // A modal message box in the manner of the classic system dialog: an optional
 // icon at the left, the text to its right on one line (wrapped at word
 // boundaries only when it is wider than half the screen), and a row of
@@ -27,7 +31,7 @@ public:
 
     MessageBox(QWidget *owner, const QString &title, Icon icon, const QString &text);
 
-    // Makes assistive technology read boxes as alerts.
+    // Makes assistive technology read boxes as alerts (message_box_accessible.cpp).
     static void installAccessibility();
 
     QPushButton *addButton(const QString &text);
@@ -64,24 +68,5 @@ private:
     QPushButton *m_escape = nullptr;
     QPushButton *m_clicked = nullptr;
 };
-
-// Asks the window manager for the frame it gives the boxes of this owner, so
-// that they can be centred with it when they open without waiting for it.
-// Call once the owner is shown.
-void PrepareBoxFrame(QWidget *owner);
-
-// Titled with the application title, no icon, one "OK" for both Enter and Esc.
-void ShowPlainMessage(QWidget *owner, const QString &text);
-
-// Titled with the application title, the error icon, one "OK". The text is
-// shown as given; the caller applies the full-stop rule.
-void ShowErrorBox(QWidget *owner, const QString &text);
-
-// "Confirm", question icon, "Opravdu chcete skončit?", "&Yes" (focused,
-// default) then "&No" (Esc; the close box counts as No). True for Yes.
-bool ConfirmQuit(QWidget *owner);
-
-// A failure while the window is being created, before the program runs.
-void ShowApplicationError(const QString &text);
 
 } // namespace rozvinka

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// The program's boxes: the plain message, the error box and the question.
+#include "ui/standard_boxes.h"
+
+#include "desktop/box_frame.h"
+#include "ui/message_box.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QWidget>
+
+namespace rozvinka {
+
+namespace {
+
+void showSingleButtonBox(
+    QWidget *owner, const QString &title, MessageBox::Icon icon, const QString &text)
+{
+    MessageBox box(owner, title, icon, text);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.run();
+}
+
+} // namespace
+
+void PrepareBoxFrame(QWidget *owner)
+{
+    if (owner && owner->windowHandle())
+        BoxFrame::prepare(owner->windowHandle(), BoxFlags);
+}
+
+void ShowPlainMessage(QWidget *owner, const QString &text)
+{
+    showSingleButtonBox(owner, QCoreApplication::applicationName(), MessageBox::Icon::None, text);
+}
+
+void ShowErrorBox(QWidget *owner, const QString &text)
+{
+    showSingleButtonBox(
+        owner, QCoreApplication::applicationName(), MessageBox::Icon::Critical, text);
+}
+
+bool ConfirmQuit(QWidget *owner)
+{
+    MessageBox box(owner, QStringLiteral("Confirm"), MessageBox::Icon::Question,
+        QStringLiteral("Opravdu chcete skončit?"));
+    QPushButton *yes = box.addButton(QStringLiteral("&Yes"));
+    QPushButton *no = box.addButton(QStringLiteral("&No"));
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    return box.run() == yes;
+}
+
+void ShowApplicationError(const QString &text)
+{
+    showSingleButtonBox(
+        nullptr, QStringLiteral("Application Error"), MessageBox::Icon::Critical, text);
+}
+
+} // namespace rozvinka
