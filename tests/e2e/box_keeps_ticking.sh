@@ -7,6 +7,7 @@
 set -uo pipefail
 gaps=$1 program=$2
 source "$(dirname "$0")/wait.sh"
+source "$(dirname "$0")/window.sh"
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_REQUEST_FRAME_EXTENTS
 
@@ -24,7 +25,7 @@ wait_until tracing || { echo "FAIL: no trace began"; exit 1; }
 
 # Konec, clicked once the paints are watched, and 700 ms of them.
 read -r segments longest < <("$gaps" "$window" 700 \
-    xdotool mousemove --window "$window" $((304 + 48)) $((368 + 16)) click 1)
+    xdotool mousemove --window "$window" "${konec[@]}" click 1)
 confirm=$(wait_for_window '^Confirm$') || { echo "FAIL: Konec did not ask"; exit 1; }
 echo "while the question opened: $segments segments, longest gap $longest ms"
 wait_for_focus "$confirm" || { echo "FAIL: the question did not get the keyboard focus"; exit 1; }

@@ -11,6 +11,7 @@ seconds=${SOAK_SECONDS:-60}
 shot=$(mktemp --suffix=.ppm)
 source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/wait.sh"
+source "$(dirname "$0")/window.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 RANDOM=20261220
 
@@ -26,7 +27,6 @@ type_text() {
     done
     [ -z "$text" ] || xdotool type --delay 5 "$text"
 }
-click_client() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # Any visible window of those names but the main one (xdotool matches names
 # without regard to case, so the main window "Rozvinka" matches too).
 open_box() {

@@ -8,6 +8,7 @@ source_tree=$1
 clone=$(mktemp -d)
 trap 'rm -rf "$clone"' EXIT
 source "$source_tree/tests/e2e/wait.sh"
+source "$source_tree/tests/e2e/window.sh"
 git clone -q "$source_tree" "$clone/rozvinka"
 cd "$clone/rozvinka"
 
@@ -24,7 +25,7 @@ run_and_close() {
         return 1
     }
     wait_for_focus "$window" || { echo "FAIL: the window did not get the keyboard focus"; kill "$pid"; return 1; }
-    xdotool mousemove --window "$window" $((304 + 48)) $((368 + 16)) click 1
+    click_konec
     confirm=$(wait_for_window '^Confirm$') || {
         echo "FAIL: Konec did not ask; the windows:"
         xwininfo -root -tree | grep -E '"(Rozvinka|Confirm)"'
