@@ -1055,6 +1055,7 @@ private slots:
         QImage questionIcon, errorIcon;
         int extent = 0;
         int leftOfText = 0, rightOfText = 0;
+        int iconToText = -1, leftOfButtons = 0, rightOfButtons = 0;
         QSize size, resized, leastSize, mostSize;
         int role = 0;
         QString name, description;
@@ -1075,6 +1076,13 @@ private slots:
                     errorIcon = styleIcon(QStyle::SP_MessageBoxCritical);
                 }
                 const QRect textRect = box->findChild<QLabel *>(QStringLiteral("text"))->geometry();
+                if (auto *picture = box->findChild<QLabel *>(QStringLiteral("icon")))
+                    iconToText = textRect.left() - picture->geometry().right() - 1;
+                QRect buttons;
+                for (QPushButton *button : box->buttons())
+                    buttons = buttons.united(button->geometry());
+                leftOfButtons = buttons.left();
+                rightOfButtons = box->width() - 1 - buttons.right();
                 leftOfText = textRect.left();
                 rightOfText = box->width() - 1 - textRect.right();
                 size = box->size();
@@ -1102,6 +1110,11 @@ private slots:
             ShowApplicationError(text);
         }
         QVERIFY(closer.hasSeenBox());
+        // The buttons centred under the whole box, icon column included.
+        QVERIFY2(qAbs(leftOfButtons - rightOfButtons) <= 1,
+            qPrintable(QStringLiteral("buttons %1 left, %2 right")
+                           .arg(leftOfButtons)
+                           .arg(rightOfButtons)));
         if (icon < 0) {
             QVERIFY(drawnIcon.isNull());
             QVERIFY2(qAbs(leftOfText - rightOfText) <= 1,
@@ -1109,6 +1122,8 @@ private slots:
         } else {
             QCOMPARE(drawnIcon, icon == QStyle::SP_MessageBoxQuestion ? questionIcon : errorIcon);
             QVERIFY(questionIcon != errorIcon);
+            // Twice the style's layout spacing of 6 px between icon and text.
+            QCOMPARE(iconToText, 12);
             // 32 px for the 11 px window font of the design.
             QCOMPARE(extent, qRound(32.0 * QApplication::font().pixelSize() / 11));
         }
