@@ -61,10 +61,11 @@ public:
         const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
         // Read once the event is handled: the answer ends the watch, and
         // whoever waits for it should not run inside the event's dispatch.
-        if (change->window == m_window && change->atom == m_extents
-            && change->state == XCB_PROPERTY_NEW_VALUE)
-            QMetaObject::invokeMethod(
-                &m_request, [this] { lookAgain(); }, Qt::QueuedConnection);
+        const bool isAnswer = change->window == m_window && change->atom == m_extents
+            && change->state == XCB_PROPERTY_NEW_VALUE;
+        const auto look = [this] { lookAgain(); };
+        if (isAnswer)
+            QMetaObject::invokeMethod(&m_request, look, Qt::QueuedConnection);
         return false;
     }
 

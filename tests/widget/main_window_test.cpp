@@ -1111,10 +1111,9 @@ private slots:
         }
         QVERIFY(closer.hasSeenBox());
         // The buttons centred under the whole box, icon column included.
+        const QString buttonGaps = QStringLiteral("buttons %1 left, %2 right");
         QVERIFY2(qAbs(leftOfButtons - rightOfButtons) <= 1,
-            qPrintable(QStringLiteral("buttons %1 left, %2 right")
-                           .arg(leftOfButtons)
-                           .arg(rightOfButtons)));
+            qPrintable(buttonGaps.arg(leftOfButtons).arg(rightOfButtons)));
         if (icon < 0) {
             QVERIFY(drawnIcon.isNull());
             QVERIFY2(qAbs(leftOfText - rightOfText) <= 1,
