@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+// The program's boxes: how they look, are read, are answered, and what goes on behind them.
+#include "widget_support.h"
+
+using namespace widget_support;
+
+class MessageBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { configureApplication(); }
+
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void boxesKeepTheCurveGrowing()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        pressOk(*window, QStringLiteral("1"), QStringLiteral("1"));
+        QTRY_VERIFY(state.CurrentAngle >= 1.0);
+        window->Edit1->setText(QStringLiteral("x"));
+        double whenOpened = 0;
+        double whenClosed = 0;
+        BoxCloser closer(
+            [&](MessageBox *) {
+                whenOpened = state.CurrentAngle;
+                QTest::qWait(200);
+                whenClosed = state.CurrentAngle;
+            },
+            Qt::Key_Return);
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        QVERIFY(closer.hasSeenBox());
+        QVERIFY2(whenClosed > whenOpened, "no tick behind the box");
+        QCOMPARE(state.AngleLimit, 360.0); // the rejected OK stopped nothing
+        state.AngleLimit = 0;
+    }
+
+    void quitConfirmation_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("EnterIsYes") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("EscapeIsNo") << int(Qt::Key_Escape) << 0 << false;
+        // The access letters, with Alt and without.
+        QTest::newRow("AltY") << int(Qt::Key_Y) << int(Qt::AltModifier) << true;
+        QTest::newRow("AltN") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+        QTest::newRow("Y") << int(Qt::Key_Y) << 0 << true;
+        QTest::newRow("N") << int(Qt::Key_N) << 0 << false;
+    }
+
+    void quitConfirmation()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        CurveState state;
+        auto window = makeWindow(state);
+        BoxSeen seen;
+        BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, key,
+            Qt::KeyboardModifiers(modifiers));
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QTRY_VERIFY(closer.hasSeenBox());
+        QCOMPARE(seen.title, QStringLiteral("Confirm"));
+        QCOMPARE(seen.text, QStringLiteral("Opravdu chcete skončit?"));
+        QCOMPARE(seen.icon, MessageBox::Icon::Question);
+        QCOMPARE(seen.buttons, (QStringList { QStringLiteral("&Yes"), QStringLiteral("&No") }));
+        QCOMPARE(seen.focused, QStringLiteral("&Yes"));
+        QCOMPARE(seen.defaultButton, QStringLiteral("&Yes"));
+        QTRY_COMPARE(window->isVisible(), !closes);
+    }
+
+    void accessLetterPressesVisibly_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("LetterAlone") << 0;
+    }
+
+    void accessLetterPressesVisibly()
+    {
+        // Like a click, the letter shows the button pressed before the box goes.
+        QFETCH(int, modifiers);
+        CurveState state;
+        auto window = makeWindow(state);
+        bool wasDrawnPressed = false;
+        BoxCloser closer(
+            [&](MessageBox *box) {
+                QPushButton *yes = box->buttons().first();
+                const QImage before = yes->grab().toImage();
+                QTest::keyClick(box, Qt::Key_Y, Qt::KeyboardModifiers(modifiers));
+                wasDrawnPressed = box->isVisible() && yes->grab().toImage() != before;
+            },
+            Qt::Key_Y, Qt::KeyboardModifiers(modifiers));
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QTRY_VERIFY(closer.hasSeenBox());
+        QVERIFY(wasDrawnPressed);
+        QTRY_VERIFY(!window->isVisible());
+    }
+
+    void plainMessageWrapsOnlyBeyondHalfTheScreen_data()
+    {
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("OneMessage") << 1;
+        QTest::newRow("ThreeMessages") << 3;
+    }
+
+    void plainMessageWrapsOnlyBeyondHalfTheScreen()
+    {
+        QFETCH(int, repeats);
+        CurveState state;
+        auto window = makeWindow(state);
+        QStringList parts;
+        for (int i = 0; i < repeats; ++i)
+            parts << QStringLiteral("d musí být celé číslo. Stiskněte tlačítko Nové zadání.");
+        const QString text = parts.join(QLatin1Char(' '));
+        const QRect screen = window->screen()->geometry();
+        const bool wide
+            = QFontMetrics(QApplication::font()).horizontalAdvance(text) > screen.width() / 2;
+        QCOMPARE(wide, repeats > 1); // the rows are chosen for the offscreen screen
+        QRect placed;
+        bool wrapped = !wide;
+        QWidget *owner = nullptr;
+        BoxCloser closer(
+            [&](MessageBox *box) {
+                placed = box->frameGeometry();
+                wrapped = box->isWrapped();
+                owner = box->parentWidget();
+            },
+            Qt::Key_Return);
+        ShowPlainMessage(window.get(), text);
+        QVERIFY(closer.hasSeenBox());
+        QCOMPARE(wrapped, wide);
+        QVERIFY(placed.width() <= screen.width() / 2 + 100);
+        // A dialog of the main window, centred on the screen; offscreen, the
+        // frame's few pixels are known only once the box is shown.
+        QCOMPARE(owner, window.get());
+        const QPoint offCentre = placed.center() - screen.center();
+        QVERIFY2(offCentre.manhattanLength() <= 4,
+            qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void boxesAsDrawn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("Question") << 0 << "Confirm"
+                                  << "Opravdu chcete skončit?"
+                                  << int(QStyle::SP_MessageBoxQuestion);
+        QTest::newRow("Plain") << 1 << "Rozvinka"
+                               << "d musí být celé číslo." << -1;
+        QTest::newRow("Error") << 2 << "Rozvinka"
+                               << "Division by zero." << int(QStyle::SP_MessageBoxCritical);
+        QTest::newRow("ApplicationError")
+            << 3 << "Application Error"
+            << "Not enough timers available" << int(QStyle::SP_MessageBoxCritical);
+    }
+
+    void boxesAsDrawn()
+    {
+        // Each box's icon as the style draws it, grown with the window font;
+        // a box without one leaves no empty column; every box is of fixed
+        // size and is read by assistive technology as an alert.
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        CurveState state;
+        auto window = makeWindow(state);
+        QImage drawnIcon;
+        QImage questionIcon, errorIcon;
+        int extent = 0;
+        int leftOfText = 0, rightOfText = 0;
+        int iconToText = -1, leftOfButtons = 0, rightOfButtons = 0;
+        QSize size, resized, leastSize, mostSize;
+        int role = 0;
+        QString name, description;
+        BoxCloser closer(
+            [&](MessageBox *box) {
+                if (auto *picture = box->findChild<QLabel *>(QStringLiteral("icon"))) {
+                    drawnIcon = picture->pixmap().toImage();
+                    extent = drawnIcon.width();
+                    // The style's own pixmap, scaled to the size drawn.
+                    const auto styleIcon = [&](QStyle::StandardPixmap which) {
+                        return box->style()
+                            ->standardIcon(which)
+                            .pixmap(extent, extent)
+                            .toImage()
+                            .scaled(extent, extent, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    };
+                    questionIcon = styleIcon(QStyle::SP_MessageBoxQuestion);
+                    errorIcon = styleIcon(QStyle::SP_MessageBoxCritical);
+                }
+                const QRect textRect = box->findChild<QLabel *>(QStringLiteral("text"))->geometry();
+                if (auto *picture = box->findChild<QLabel *>(QStringLiteral("icon")))
+                    iconToText = textRect.left() - picture->geometry().right() - 1;
+                QRect buttons;
+                for (QPushButton *button : box->buttons())
+                    buttons = buttons.united(button->geometry());
+                leftOfButtons = buttons.left();
+                rightOfButtons = box->width() - 1 - buttons.right();
+                leftOfText = textRect.left();
+                rightOfText = box->width() - 1 - textRect.right();
+                size = box->size();
+                box->resize(size + QSize(50, 50));
+                resized = box->size();
+                leastSize = box->windowHandle()->minimumSize();
+                mostSize = box->windowHandle()->maximumSize();
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+                role = accessible->role();
+                name = accessible->text(QAccessible::Name);
+                description = accessible->text(QAccessible::Description);
+            },
+            Qt::Key_Escape);
+        switch (kind) {
+        case 0:
+            ConfirmQuit(window.get());
+            break;
+        case 1:
+            ShowPlainMessage(window.get(), text);
+            break;
+        case 2:
+            ShowErrorBox(window.get(), text);
+            break;
+        default:
+            ShowApplicationError(text);
+        }
+        QVERIFY(closer.hasSeenBox());
+        // The buttons centred under the whole box, icon column included.
+        const QString buttonGaps = QStringLiteral("buttons %1 left, %2 right");
+        QVERIFY2(qAbs(leftOfButtons - rightOfButtons) <= 1,
+            qPrintable(buttonGaps.arg(leftOfButtons).arg(rightOfButtons)));
+        if (icon < 0) {
+            QVERIFY(drawnIcon.isNull());
+            QVERIFY2(qAbs(leftOfText - rightOfText) <= 1,
+                qPrintable(QStringLiteral("%1 left, %2 right").arg(leftOfText).arg(rightOfText)));
+        } else {
+            QCOMPARE(drawnIcon, icon == QStyle::SP_MessageBoxQuestion ? questionIcon : errorIcon);
+            QVERIFY(questionIcon != errorIcon);
+            // Twice the style's layout spacing of 6 px between icon and text.
+            QCOMPARE(iconToText, 12);
+            // 32 px for the 11 px window font of the design.
+            QCOMPARE(extent, qRound(32.0 * QApplication::font().pixelSize() / 11));
+        }
+        QCOMPARE(resized, size);
+        QCOMPARE(leastSize, size);
+        QCOMPARE(mostSize, size);
+        QCOMPARE(role, int(QAccessible::AlertMessage));
+        QCOMPARE(name, title);
+        QCOMPARE(description, text);
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "message_box_test.moc"

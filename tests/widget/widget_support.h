@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+// What the widget tests share: the window as they make it, and helpers that
+// answer its boxes from inside the boxes' own event loops, record paints and
+// read colours.
+#pragma once
+
+#include "model/curve_point.h"
+#include "model/curve_state.h"
+#include "picture/color.h"
+#include "shell/design_scale.h"
+#include "ui/application_setup.h"
+#include "ui/controls.h"
+#include "ui/design_font.h"
+#include "ui/image_area.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/standard_boxes.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QBackingStore>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include <optional>
+
+namespace widget_support {
+
+using namespace rozvinka;
+
+// How long a box may take to get the keyboard, and then to close on its key,
+// before the test fails instead of waiting for ever inside the box.
+inline constexpr int BoxPatienceMilliseconds = 10000;
+
+// Waits for the next modal box, lets `inspect` look at it and then, once the
+// box has the keyboard, as a user's key would need, closes it by sending
+// `key` to it, from inside the box's own event loop. A box that does not get
+// the keyboard or does not close on the key in time fails the test and is
+// closed, so that the test goes on.
+class BoxCloser : public QObject
+{
+public:
+    BoxCloser(std::function<void(MessageBox *)> inspect, int key,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+        : m_inspect(std::move(inspect))
+        , m_key(key)
+        , m_modifiers(modifiers)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &BoxCloser::poll);
+        m_timer.start();
+    }
+    bool hasSeenBox() const { return m_seen; }
+
+private:
+    void poll()
+    {
+        if (!m_seen) {
+            auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            m_seen = true;
+            m_box = box;
+            m_clock.start();
+            if (m_inspect)
+                m_inspect(box);
+        }
+        MessageBox *box = m_box.data();
+        if (!box) {
+            m_timer.stop();
+        } else if (!m_isKeySent && QApplication::activeWindow() == box) {
+            QTest::keyClick(box, static_cast<Qt::Key>(m_key), m_modifiers);
+            m_isKeySent = true;
+            m_clock.start();
+        } else if (m_clock.hasExpired(BoxPatienceMilliseconds) && box->isVisible()) {
+            QTest::qFail(m_isKeySent ? "the box did not close on its key"
+                                     : "the box did not get the keyboard",
+                __FILE__, __LINE__);
+            box->done(QDialog::Rejected);
+            m_timer.stop();
+        }
+    }
+
+    std::function<void(MessageBox *)> m_inspect;
+    int m_key;
+    Qt::KeyboardModifiers m_modifiers;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    QPointer<MessageBox> m_box;
+    bool m_seen = false;
+    bool m_isKeySent = false;
+};
+
+// Counts every modal box that opens while it lives and closes each with Esc.
+class BoxCounter : public QObject
+{
+public:
+    BoxCounter()
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *box = QApplication::activeModalWidget(); box && box != m_last) {
+                m_last = box;
+                ++m_count;
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        m_timer.start();
+    }
+    int count() const { return m_count; }
+
+private:
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    int m_count = 0;
+};
+
+// A session manager's query that records what the program did with it.
+class RecordedSessionQuery : public SessionEndQuery
+{
+public:
+    explicit RecordedSessionQuery(bool allowsInteraction)
+        : m_allowsInteraction(allowsInteraction)
+    {}
+    bool allowsInteraction() override { return m_allowsInteraction; }
+    void release() override { isReleased = true; }
+    void cancel() override { isCancelled = true; }
+    bool isReleased = false;
+    bool isCancelled = false;
+
+private:
+    bool m_allowsInteraction;
+};
+
+inline QStringList buttonTexts(MessageBox *box)
+{
+    QStringList texts;
+    QList<QPushButton *> buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(),
+        [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+    for (QPushButton *button : buttons)
+        texts << button->text();
+    return texts;
+}
+
+struct BoxSeen
+{
+    QString title;
+    QString text;
+    MessageBox::Icon icon = MessageBox::Icon::None;
+    QStringList buttons;
+    QString focused;
+    QString defaultButton;
+};
+
+// Where a control stands in the window's client area.
+inline QPoint clientPosition(const TForm1 &window, const QWidget *control)
+{
+    return control->mapTo(&window, QPoint(0, 0));
+}
+
+// How often each colour occurs in a rectangle of an image.
+inline QHash<QRgb, int> coloursIn(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[image.pixel(x, y) & 0xFFFFFF];
+    return counts;
+}
+
+// Records the rectangles that a widget paints.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QRect> painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << static_cast<QPaintEvent *>(event)->rect();
+        return false;
+    }
+};
+
+// The window manager's close request (the close box, Alt+F4), as the toolkit
+// delivers it to the native window. True when the window let itself close.
+inline bool requestCloseAsTheWindowManager(QWidget &window)
+{
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window.windowHandle(), &request);
+    return request.isAccepted();
+}
+
+inline BoxSeen describeBox(MessageBox *box)
+{
+    BoxSeen seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.buttons = buttonTexts(box);
+    if (auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+        seen.focused = focus->text();
+    if (box->defaultButton())
+        seen.defaultButton = box->defaultButton()->text();
+    return seen;
+}
+
+inline std::unique_ptr<TForm1> makeWindow(CurveState &state)
+{
+    auto window = std::make_unique<TForm1>(state, 96);
+    window->move(0, 0);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window did not become active");
+    return window;
+}
+
+// Presses OK with the given texts and returns the box that came up, if any.
+inline std::optional<BoxSeen> pressOk(TForm1 &window, const QString &d, const QString &r)
+{
+    window.Edit1->setText(d);
+    window.Edit2->setText(r);
+    std::optional<BoxSeen> seen;
+    BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, Qt::Key_Escape);
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    return seen;
+}
+
+// The application as the program configures it, for an executable at
+// /opt/rozvinka/ROZVINKA: its title is then "Rozvinka".
+inline void configureApplication()
+{
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    ConfigureApplication(*qApp, QStringLiteral("/opt/rozvinka/ROZVINKA"), dpi);
+}
+
+} // namespace widget_support
