@@ -217,7 +217,7 @@ void TForm1::fitOuterSizeOnceFramed()
 {
     // The frame is the window manager's (or on Wayland the toolkit's own);
     // only once it is known can the client size be chosen so that frame and
-    // client together are the design size. It is looked for now and then
+    // client together are the design size. It is looked for now, and again
     // whenever the window is exposed, moved or resized, until it is seen or
     // the wait is given up.
     m_isFitAwaited = true;
