@@ -114,7 +114,7 @@ bool FrameRequest::isPossible()
 void FrameRequest::ask(QWindow *window, std::chrono::milliseconds patience)
 {
     Display *display = x11Display();
-    if (!window || !isPossible()) {
+    if (!window || !display) {
         m_state = State::GivenUp;
         return;
     }

@@ -21,7 +21,7 @@ namespace rozvinka {
 // Where nobody answers such requests (no window manager, one that does not
 // list the request as supported, a platform without outer frames that a
 // client can measure: Wayland, where the compositor places the window and Qt
-// draws its frame; offscreen), the request is given up at once.
+// draws its frame; offscreen), isPossible() says so and nothing is asked.
 class FrameRequest : public QObject
 {
     Q_OBJECT
@@ -40,7 +40,9 @@ public:
     static bool isPossible();
 
     // Asks for the frame of this window, whose native window must exist and
-    // must not be mapped yet. Gives up after `patience` without an answer.
+    // must not be mapped yet; call it where isPossible(), which the caller
+    // checks before it makes the native window. Gives up after `patience`
+    // without an answer, and at once where there is no X11 display.
     void ask(QWindow *window, std::chrono::milliseconds patience);
 
     State state() const { return m_state; }

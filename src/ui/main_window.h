@@ -45,7 +45,6 @@ public:
     // time, Wayland), the window is shown at once and its client area is
     // fitted to the frame seen once it is shown.
     void showAtItsPlace();
-    const FrameRequest &frameRequest() const { return *m_frameRequest; }
 
     ImageArea *Image1 = nullptr;
     QGroupBox *GroupBox1 = nullptr;
