@@ -8,10 +8,15 @@
 
 namespace rozvinka {
 
-void EndAfterEventLoop(int exitCode)
+bool EndsWithWindowsOpen()
 {
     // Every Wayland platform of Qt: "wayland", "wayland-egl", ...
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void EndAfterEventLoop(int exitCode)
+{
+    if (!EndsWithWindowsOpen())
         return;
     std::fflush(nullptr);
     // Not exit(): that would run the static destructors, the toolkit's too.

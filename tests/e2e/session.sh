@@ -2,14 +2,18 @@
 # A person's session: type 1 and 1, press OK with the keyboard, watch the
 # curve finish, start again with "Nové zadání"; the close box and Alt+F4 ask
 # the question, and a close behind it changes nothing; then "Konec" with Esc
-# (the program goes on) and with Enter (it ends with exit code 0).
+# (the program goes on) and with Enter (it ends with exit code 0, through the
+# usual teardown: on X11 the process is not left early, as on Wayland).
+# Arguments: the program and the exit witness library.
 set -uo pipefail
 program=$1
+witness_library=$2
 shot=$(mktemp --suffix=.ppm)
+witness=$(mktemp -u)
 source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
-trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
+trap 'rm -f "$shot" "$witness"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -68,7 +72,7 @@ answer_titled_box() { # key what
 # given this long to do what it must not do.
 observe() { sleep 1; }
 
-"$program" &
+LD_PRELOAD=$witness_library EXIT_WITNESS=$witness "$program" &
 pid=$!
 window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appear"; exit 1; }
 # Shown, framed and placed by the window manager, and given the keyboard.
@@ -235,6 +239,7 @@ else
     wait "$pid"
     status=$?
     [ $status -eq 0 ] || fail "exit code $status after Yes"
+    [ -s "$witness" ] || fail "the process left without the usual teardown after Yes"
 fi
 pid=
 
