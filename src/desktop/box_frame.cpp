@@ -2,28 +2,40 @@
 #include "desktop/box_frame.h"
 
 #include "desktop/frame_request.h"
+#include "desktop/x11_window.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
 
 namespace rozvinka {
 
 namespace {
 
 // The window manager usually answers within milliseconds; a busy machine can
-// take a second. Boxes opened meanwhile are placed by the toolkit alone.
+// take a second. Boxes opened meanwhile take the owner's frame.
 constexpr std::chrono::milliseconds ProbePatience { 2000 };
 
-// The probe window and its request; goes once the request has finished.
+// The probe window and its request; goes once the request has finished,
+// telling the frame it learnt (null margins if none).
 class Probe : public QObject
 {
 public:
-    Probe(QWindow *owner, Qt::WindowFlags boxFlags)
+    Probe(QWindow *owner, Qt::WindowFlags boxFlags, std::function<void(QMargins)> done)
         : QObject(owner)
         , m_window(new QWindow)
         , m_request(new FrameRequest(this))
+        , m_done(std::move(done))
     {
         m_window->setFlags(boxFlags);
         m_window->setTransientParent(owner);
@@ -35,38 +47,156 @@ public:
         connect(m_request, &FrameRequest::finished, this, &Probe::finish);
         m_request->ask(m_window, ProbePatience);
         if (m_request->state() != FrameRequest::State::Asked)
-            finish();
+            QMetaObject::invokeMethod(this, &Probe::finish, Qt::QueuedConnection);
     }
     ~Probe() override { delete m_window; }
-
-    static inline QMargins known;
 
 private:
     void finish()
     {
-        known = m_request->margins();
+        if (!m_window)
+            return;
         delete m_window;
         m_window = nullptr;
+        m_done(m_request->margins());
         deleteLater();
     }
 
     QWindow *m_window;
     FrameRequest *m_request;
+    std::function<void(QMargins)> m_done;
 };
 
-// Set once: the probe is made for the first owner only.
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    xcb_generic_error_t *error = nullptr;
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection,
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), &error);
+    std::free(error);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// Follows the window manager on the root and keeps what it told of the
+// boxes' frame, for the one owner.
+class Follower : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    Follower(QWindow *owner, Qt::WindowFlags boxFlags)
+        : QObject(owner)
+        , m_owner(owner)
+        , m_boxFlags(boxFlags)
+    {
+        // Offscreen, Qt may offer the X11 interface without a connection.
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr) {
+            m_root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+            m_check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+            m_supported = internAtom(connection, "_NET_SUPPORTED");
+            watchRoot(connection);
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
+        ask();
+    }
+    ~Follower() override
+    {
+        if (m_root != XCB_WINDOW_NONE)
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    QMargins known() const { return m_known; }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
+        // A window manager sets both as it starts: they are taken together.
+        if (change->window == m_root && (change->atom == m_check || change->atom == m_supported)
+            && !m_isChangeSeen) {
+            m_isChangeSeen = true;
+            QMetaObject::invokeMethod(this, &Follower::windowManagerChanged, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // The toolkit selects property changes on the root for its own use; this
+    // adds them to the program's selection in case it does not.
+    void watchRoot(xcb_connection_t *connection)
+    {
+        xcb_generic_error_t *error = nullptr;
+        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, m_root), &error);
+        std::free(error);
+        if (!attributes)
+            return;
+        const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        std::free(attributes);
+        xcb_change_window_attributes(connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+    }
+
+    // What was told is for the window manager that told it: a new one
+    // starts with nothing known, and is asked as soon as it says it answers.
+    void windowManagerChanged()
+    {
+        m_isChangeSeen = false;
+        ++m_generation;
+        m_known = QMargins();
+        m_isAsked = false;
+        ask();
+    }
+
+    void ask()
+    {
+        if (m_isAsked || !m_owner || !FrameRequest::isPossible())
+            return;
+        m_isAsked = true;
+        const unsigned generation = m_generation;
+        new Probe(m_owner, m_boxFlags, [this, generation](QMargins margins) {
+            if (generation == m_generation)
+                m_known = margins;
+        });
+    }
+
+    QPointer<QWindow> m_owner;
+    Qt::WindowFlags m_boxFlags;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    xcb_atom_t m_check = XCB_ATOM_NONE;
+    xcb_atom_t m_supported = XCB_ATOM_NONE;
+    unsigned m_generation = 0;
+    bool m_isAsked = false;
+    bool m_isChangeSeen = false;
+    QMargins m_known;
+};
+
+// Made for the first owner only, and gone with it.
+QPointer<Follower> follower;
 bool isPrepared = false;
 
 } // namespace
 
 void BoxFrame::prepare(QWindow *owner, Qt::WindowFlags boxFlags)
 {
-    if (isPrepared || !owner || !FrameRequest::isPossible())
+    if (isPrepared || !owner)
         return;
     isPrepared = true;
-    new Probe(owner, boxFlags);
+    follower = new Follower(owner, boxFlags);
 }
 
-QMargins BoxFrame::known() { return Probe::known; }
+QMargins BoxFrame::forBoxOf(QWindow *owner)
+{
+    const MappedFrame mapped = MeasureMappedFrame(owner);
+    if (!mapped.isFramed && !IsWindowManagerRunning())
+        return {};
+    const Follower *current = follower.data();
+    const QMargins told = current ? current->known() : QMargins();
+    return told.isNull() ? mapped.margins : told;
+}
 
 } // namespace rozvinka

@@ -65,6 +65,9 @@ TForm1::TForm1(CurveState &state, int dotsPerInch)
         // The native window, unmapped, with its type and decoration hints.
         winId();
         m_frameRequest->ask(windowHandle(), FirstShowPatience);
+        // The boxes' frame too, to be known when the first box opens,
+        // however early.
+        PrepareBoxFrame(this);
     }
     createControls();
     wireEvents();
@@ -300,8 +303,9 @@ void TForm1::showEvent(QShowEvent *event)
     // Without a window manager nobody else gives the new window the keyboard
     // focus; with one, this asks for what it does anyway.
     activateWindow();
-    // The boxes' frame is asked for now, to be known when the first box opens.
-    QTimer::singleShot(0, this, [this] { PrepareBoxFrame(this); });
+    // Where no window manager answered at start, the boxes' frame is
+    // followed from now on: one may come later.
+    PrepareBoxFrame(this);
     if (!m_isFrameFitted) {
         m_isFrameFitted = true;
         fitOuterSizeOnceFramed();

@@ -2,6 +2,7 @@
 #include "ui/message_box.h"
 
 #include "desktop/box_frame.h"
+#include "desktop/x11_window.h"
 #include "ui/design_font.h"
 #include "ui/screen_placement.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 namespace rozvinka {
 
@@ -136,9 +138,10 @@ void MessageBox::layOut()
 
     // Centred on the screen with the frame that the window manager gives the
     // boxes, asked for ahead (PrepareBoxFrame), so nothing waits for it here.
-    // While it is not known, the position is the frame's, which the toolkit
-    // resolves once the box is shown.
-    const QMargins frame = BoxFrame::known();
+    // Without a frame (no window manager), the position is the frame's, which
+    // the toolkit resolves once the box is shown.
+    QWidget *owner = parentWidget();
+    const QMargins frame = BoxFrame::forBoxOf(owner ? owner->windowHandle() : nullptr);
     if (frame.isNull())
         move(screen.topLeft() + CentredFramePosition(screen.size(), size()));
     else
@@ -151,6 +154,10 @@ QPushButton *MessageBox::run()
     if (m_default)
         m_default->setFocus();
     exec();
+    // The owner takes the keyboard back as the box goes; where no window
+    // manager gives it, it takes it itself.
+    if (QWidget *owner = parentWidget(); owner && owner->windowHandle())
+        TakeKeyboardFocus(owner->windowHandle());
     return m_clicked;
 }
 
@@ -159,10 +166,24 @@ void MessageBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // The box takes the keyboard itself: a compositor may leave it with the
     // owner, whose input the box blocks, and then no key would reach anyone.
+    // Where no window manager runs, the focus can only be given once the box
+    // is mapped: at its first expose.
     activateWindow();
+    if (windowHandle())
+        windowHandle()->installEventFilter(this);
     // A screen reader announces it.
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+bool MessageBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        TakeKeyboardFocus(windowHandle());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace rozvinka

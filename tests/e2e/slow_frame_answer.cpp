@@ -43,6 +43,12 @@ int main(int argc, char *argv[])
     long supported[] = { static_cast<long>(request), static_cast<long>(extents) };
     XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
         PropModeReplace, reinterpret_cast<unsigned char *>(supported), 2);
+    // Running, as EWMH tells it: the root names a window that names itself.
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Window checkWindow = XCreateSimpleWindow(display, root, -1, -1, 1, 1, 0, 0, 0);
+    for (const Window window : { checkWindow, root })
+        XChangeProperty(display, window, check, XA_WINDOW, 32, PropModeReplace,
+            reinterpret_cast<unsigned char *>(&checkWindow), 1);
     // Requests are sent to the root window for its substructure.
     XSelectInput(display, root, SubstructureNotifyMask);
     XFlush(display);

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMargins>
+
+class QWindow;
+
+namespace rozvinka {
+
+// What the X server says now about a mapped top-level window and the window
+// manager around it, asked each time (a few round trips, no waiting on any
+// other client). Off X11 every answer is empty.
+
+// The frame around the window, from its outer corner (its frame's, border
+// included) to its client area. isFramed is false where the window stands
+// alone on the root, as without a window manager or after the window manager
+// has gone; its margins are then only the window's own border.
+struct MappedFrame
+{
+    bool isFramed = false;
+    QMargins margins;
+};
+MappedFrame MeasureMappedFrame(QWindow *window);
+
+// Whether an EWMH window manager runs now: the root names a check window, and
+// that window names itself. One that was killed leaves its properties on the
+// root, and the toolkit goes on sending it requests that nobody answers.
+bool IsWindowManagerRunning();
+
+// Gives the mapped window the keyboard focus itself where no EWMH window
+// manager runs: the toolkit asks the window manager for it where the root
+// says one runs, and after one is gone nobody would answer.
+void TakeKeyboardFocus(QWindow *window);
+
+} // namespace rozvinka

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The boxes with every kind of window manager and every order: each box
+# stands centred on the screen, frame and border included (within 1 px),
+# takes the keyboard, and answers its keys: Esc twice, then Enter for Yes.
+# Run without a window manager; the mode says which one comes, and when:
+#   twm       twm, which tells no frames (no EWMH), before the program; the
+#             main window, too, must stand centred at its outer size
+#   late      openbox, started once the window is shown
+#   replaced  openbox, replaced once the window is shown by another openbox,
+#             whose titles are in a larger font: its frames are taller
+#   killed    openbox, killed once the window is shown: no window manager
+#             runs any more, though its properties stay on the root
+set -uo pipefail
+mode=$1 program=$2
+source "$(dirname "$0")/wait.sh"
+source "$(dirname "$0")/window.sh"
+trap 'kill ${pid:-} ${manager:-} 2>/dev/null; rm -f ${config:-}' EXIT
+failures=0
+fail() { echo "FAIL: $mode: $*"; failures=$((failures + 1)); }
+stop() { echo "FAIL: $mode: $*"; exit 1; }
+
+root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+# The window's ancestor that is a child of the root: its frame, or itself.
+top_level() {
+    local window=$1 parent
+    while parent=$(xwininfo -id "$window" -tree 2>/dev/null | awk '/Parent window id:/ {print $4}') &&
+        [ -n "$parent" ] && [ $((parent)) != $((root)) ]; do
+        window=$parent
+    done
+    echo "$window"
+}
+framed() { [ $(($(top_level "$window"))) != $((window)) ]; }
+unframed() { ! framed; }
+# x, y, width and height of the frame's outside, border included (xwininfo
+# gives the border's outer corner and the size inside it).
+outer_rect() {
+    xwininfo -id "$(top_level "$1")" | awk '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} /Border width:/ {b = $3}
+        END {print x, y, w + 2 * b, h + 2 * b}'
+}
+# How far the rectangle stands from the centre of the 1280 x 1024 screen.
+off_centre() {
+    local x y w h
+    read -r x y w h < <(outer_rect "$1")
+    echo "$((2 * x + w - 1280)) $((2 * y + h - 1024))" | awk '{printf "%g %g", $1 / 2, $2 / 2}'
+}
+centred() { off_centre "$1" | awk '{exit !($1 >= -1 && $1 <= 1 && $2 >= -1 && $2 <= 1)}'; }
+wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}'; }
+has_openbox() { [ -n "$(wm_check)" ]; }
+replaced() { [ "$(wm_check)" != "$first" ]; }
+start_openbox() {
+    openbox >/dev/null 2>&1 &
+    manager=$!
+}
+
+case $mode in
+twm)
+    twm >/dev/null 2>&1 &
+    manager=$!
+    ;;
+late) ;;
+*) start_openbox && wait_until has_openbox || stop "openbox did not start" ;;
+esac
+
+"$program" &
+pid=$!
+window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
+case $mode in
+late)
+    start_openbox
+    wait_until has_openbox || stop "openbox did not start"
+    wait_until framed || stop "openbox did not frame the window"
+    ;;
+replaced)
+    first=$(wm_check)
+    config=$(mktemp)
+    sed 's|<size>8</size>|<size>20</size>|' /etc/xdg/openbox/rc.xml >"$config"
+    openbox --replace --config-file "$config" >/dev/null 2>&1 &
+    replacement=$!
+    wait_until replaced || stop "openbox was not replaced"
+    wait_until framed || stop "the new openbox did not frame the window"
+    manager=$replacement
+    ;;
+killed)
+    wait_until framed || stop "openbox did not frame the window"
+    kill -9 "$manager"
+    wait "$manager" 2>/dev/null
+    manager=
+    wait_until unframed || stop "the window kept its frame after openbox was killed"
+    ;;
+twm)
+    wait_until framed || stop "twm did not frame the window"
+    # The border counts: the outer size is the design's, centred.
+    size=$(outer_rect "$window" | awk '{print $3 "x" $4}')
+    [ "$size" = 995x686 ] || fail "the main window's outer size is $size, not 995x686"
+    centred "$window" || fail "the main window stands $(off_centre "$window") px off the centre"
+    ;;
+esac
+
+for key in Escape Escape Return; do
+    click_konec
+    confirm=$(wait_for_window '^Confirm$') || stop "Konec did not ask"
+    wait_for_focus "$confirm" || fail "the question did not get the keyboard"
+    centred "$confirm" || fail "the question stands $(off_centre "$confirm") px off the centre"
+    xdotool key "$key"
+    [ "$key" = Return ] && break
+    wait_gone "$confirm" || stop "$key did not close the question"
+done
+wait_for_exit "$pid" || stop "Enter on Yes did not end the program"
+wait "$pid"
+status=$?
+pid=
+[ $status -eq 0 ] || fail "exit code $status after Yes"
+[ $failures -eq 0 ] || exit 1
+echo "PASS: $mode: three questions centred, each with the keyboard, Esc, Esc and Yes"
