@@ -48,8 +48,8 @@ using namespace rozvinka;
 // before the test fails instead of waiting for ever inside the box.
 inline constexpr int BoxPatienceMilliseconds = 10000;
 
-// Waits for the next modal box, lets `inspect` look at it and then, once the
-// box has the keyboard, as a user's key would need, closes it by sending
+// Waits for the next modal box and, once the box has the keyboard, as a
+// user's key would need, lets `inspect` look at it and closes it by sending
 // `key` to it, from inside the box's own event loop. A box that does not get
 // the keyboard or does not close on the key in time fails the test and is
 // closed, so that the test goes on.
@@ -78,13 +78,14 @@ private:
             m_seen = true;
             m_box = box;
             m_clock.start();
-            if (m_inspect)
-                m_inspect(box);
         }
         MessageBox *box = m_box.data();
         if (!box) {
             m_timer.stop();
         } else if (!m_isKeySent && QApplication::activeWindow() == box) {
+            // Looked at as the user first finds it: shown, with the keyboard.
+            if (m_inspect)
+                m_inspect(box);
             QTest::keyClick(box, static_cast<Qt::Key>(m_key), m_modifiers);
             m_isKeySent = true;
             m_clock.start();
