@@ -9,7 +9,9 @@ namespace rozvinka {
 
 namespace {
 
-// Read as an alert: its title as the name, its text as the description.
+// Read as an alert, its title as the name. Its text is read once, from the
+// label that shows it, as a screen reader reads a standard alert's texts: a
+// description would be spoken after them, the same words again.
 class MessageBoxAccessible : public QAccessibleWidget
 {
 public:
@@ -19,11 +21,8 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const auto *box = static_cast<const MessageBox *>(widget());
         if (kind == QAccessible::Name)
-            return box->windowTitle();
-        if (kind == QAccessible::Description)
-            return box->text();
+            return widget()->windowTitle();
         return QAccessibleWidget::text(kind);
     }
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader finds, through AT-SPI on a session bus: each box of
 # the program (the question, the plain message, the error box) is an alert
-# named by its title and described by its text, and once the boxes are gone
+# named by its title, with its text in the one label in it (no description:
+# a screen reader would speak the text twice), and once the boxes are gone
 # the program shows no window but its main one.
 set -uo pipefail
 program=$1
@@ -18,7 +19,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 listed() { /usr/bin/python3 "$(dirname "$0")/accessible_windows.py" >"$windows" 2>/dev/null; }
 lists() { listed && grep -qxF "$1" "$windows"; }
 # Only the main window is listed.
-lists_only_the_window() { listed && [ "$(cat "$windows")" = "filler|Rozvinka|" ]; }
+lists_only_the_window() { listed && [ "$(cut -d '|' -f 1-3 "$windows")" = "filler|Rozvinka|" ]; }
 # Opens a box, waits for a screen reader to find it as an alert, then closes it.
 expect_alert() { # title text what
     local box
@@ -26,7 +27,7 @@ expect_alert() { # title text what
         fail "$3 showed no box"
         return
     }
-    wait_until lists "alert|$1|$2" ||
+    wait_until lists "alert|$1||$2" ||
         fail "$3: no alert \"$1\" with \"$2\"; the windows: $(tr '\n' ';' <"$windows")"
     wait_for_focus "$box" || fail "the box of $3 did not get the keyboard focus"
     xdotool key Escape

@@ -163,7 +163,9 @@ private slots:
     {
         // Each box's icon as the style draws it, grown with the window font;
         // a box without one leaves no empty column; every box is of fixed
-        // size and is read by assistive technology as an alert.
+        // size and is read by assistive technology as an alert: its title as
+        // the name, its text once, as the one static text in it (a screen
+        // reader speaks both an alert's texts and its description).
         QFETCH(int, kind);
         QFETCH(QString, title);
         QFETCH(QString, text);
@@ -178,6 +180,7 @@ private slots:
         QSize size, resized, leastSize, mostSize;
         int role = 0;
         QString name, description;
+        QStringList staticTexts;
         BoxCloser closer(
             [&](MessageBox *box) {
                 if (auto *picture = box->findChild<QLabel *>(QStringLiteral("icon"))) {
@@ -213,6 +216,11 @@ private slots:
                 role = accessible->role();
                 name = accessible->text(QAccessible::Name);
                 description = accessible->text(QAccessible::Description);
+                for (int index = 0; index < accessible->childCount(); ++index) {
+                    QAccessibleInterface *child = accessible->child(index);
+                    if (child && child->role() == QAccessible::StaticText)
+                        staticTexts << child->text(QAccessible::Name);
+                }
             },
             Qt::Key_Escape);
         switch (kind) {
@@ -250,7 +258,8 @@ private slots:
         QCOMPARE(mostSize, size);
         QCOMPARE(role, int(QAccessible::AlertMessage));
         QCOMPARE(name, title);
-        QCOMPARE(description, text);
+        QCOMPARE(description, QString());
+        QCOMPARE(staticTexts, QStringList { text });
     }
 };
 

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# What a screen reader speaks: Orca runs on a session bus with its speech
+# written to its debug log, and each box of the program (the question, the
+# plain message, the error box) must be spoken as a standard alert: "alert"
+# and its title, its text once, and the button that has the focus.
+set -uo pipefail
+program=$1
+source "$(dirname "$0")/wait.sh"
+command -v orca >/dev/null || { echo "SKIP: orca is not installed"; exit 77; }
+home=$(mktemp -d)
+log=$home/orca.log
+read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+    paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
+# Orca's settings and caches in a home of their own, read by nobody else.
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
+# No speech server: what Orca would say is in its log. Told so at once, it
+# does not wait on every new window for one to start.
+export SPEECHD_CMD=/bin/false
+# This Orca is the one whose settings are in $home.
+ours_gone() { ! pgrep -f -- "-u $home/orca" >/dev/null; }
+finish() {
+    kill ${pid:-} 2>/dev/null
+    pkill -f -- "-u $home/orca"
+    wait_until ours_gone
+    kill "$bus_pid" 2>/dev/null
+    rm -rf "$home"
+}
+trap finish EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+stop() { echo "FAIL: $*"; exit 1; }
+
+# Each utterance of the log on a line of its own, from line $1 on.
+spoken_since() {
+    tail -n +"$1" "$log" 2>/dev/null | tr -d '\r' | sed -n "s/^.* SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p"
+}
+says() { spoken_since 1 | grep -qxF "$1"; }
+lines() { wc -l <"$log"; }
+
+# Orca refuses to start while another Orca of the same user runs anywhere,
+# such as a screen reader that the person running the tests is using.
+no_other() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+wait_until no_other || { echo "SKIP: another Orca runs for this user"; exit 77; }
+# Orca writes its log through a buffer, but line by line to a terminal: it
+# writes to the terminal that script gives it, and script to the log.
+script -q -f -c "orca -u '$home/orca' --debug-file=/dev/stdout 2>'$home/orca.out'" "$log" \
+    </dev/null >/dev/null 2>&1 &
+reader=$!
+wait_until says "Screen reader on." || stop "Orca did not start: $(tail -3 "$home/orca.out")"
+
+"$program" &
+pid=$!
+window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
+wait_for_focus "$window" || stop "the window did not get the keyboard focus"
+
+# A box with this title: xdotool matches names without regard to case, and
+# the main window is "Rozvinka".
+visible_box() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$window" | head -1 | grep .
+}
+# What was spoken from the box's "alert" on, up to its focused button.
+box_speech() {
+    spoken_since "$mark" | awk '/^alert / {on = 1} on {print} on && / push button\.$/ {exit}'
+}
+spoke_button() { box_speech | grep -q ' push button\.$'; }
+# Opens a box with the command, then checks what Orca said of it.
+expect_spoken() { # title text button what command...
+    local title=$1 text=$2 button=$3 what=$4 box speech
+    shift 4
+    mark=$(($(lines) + 1))
+    "$@"
+    box=$(wait_until visible_box "$title") || stop "$what showed no box"
+    wait_for_focus "$box" || fail "the box of $what did not get the keyboard focus"
+    wait_until spoke_button || fail "$what: Orca spoke no button: $(spoken_since "$mark" | tr '\n' '|')"
+    speech=$(box_speech)
+    [ "$(head -1 <<<"$speech")" = "alert $title." ] ||
+        fail "$what: Orca did not begin with \"alert $title.\": $(tr '\n' '|' <<<"$speech")"
+    [ "$(grep -cxF -e "$text" -e "$text." <<<"$speech")" = 1 ] ||
+        fail "$what: Orca did not speak the text once: $(tr '\n' '|' <<<"$speech")"
+    [ "$(tail -1 <<<"$speech")" = "$button push button." ] ||
+        fail "$what: Orca did not end with the focused button $button: $(tr '\n' '|' <<<"$speech")"
+    xdotool key Escape
+    wait_gone "$box" || stop "Esc did not close the box of $what"
+    wait_for_focus "$window" || stop "the window did not get the focus back after $what"
+}
+
+# Keyboard only, as a screen reader's user works (a click would be seen by
+# the screen reader after the box it opens, and the box's window then taken
+# as already known). The tab cycle: OK, Nové zadání, d, r, Konec. The focus
+# starts in d, and comes back to the button that opened a box.
+keys() { xdotool key --delay 30 "$@"; }
+type_in() { xdotool type --delay 30 "$1"; }
+ask_konec() { keys Tab Tab space; }           # from d
+ok_with_x() { keys Tab Tab Tab && type_in x && keys Tab Tab Tab space; } # from Konec
+ok_with_1_0() { keys Tab Tab && type_in 1 && keys Tab && type_in 0 && keys Tab Tab space; } # from OK
+
+expect_spoken Confirm "Opravdu chcete skončit?" Yes "Konec" ask_konec
+expect_spoken rozvinka "d musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu." OK \
+    "OK with x in d" ok_with_x
+expect_spoken rozvinka "Floating point division by zero." OK "OK with 1 : 0" ok_with_1_0
+
+[ $failures -eq 0 ] || exit 1
+echo "PASS: Orca spoke each box as an alert: its title, its text once, its focused button"
