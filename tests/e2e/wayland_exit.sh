@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Konec and Yes on Wayland, many times over, while the curve grows: every run
 # must end with exit code 0, without a warning from the toolkit (they are
-# fatal here, QT_FATAL_WARNINGS=1), and by leaving the process at once, with
-# no teardown: tearing the windows down races with the toolkit's Wayland
-# event thread, which is still handling their frame callbacks. A race that
+# fatal here, QT_FATAL_WARNINGS=1), without destroying the main window, and
+# by leaving the process at once, with no teardown: tearing the windows down
+# races with the toolkit's Wayland event thread, which is still handling
+# their frame callbacks. A race that
 # hits one run in fifty is caught by 150 runs nineteen times in twenty.
 #
 # Arguments: the program, the exit witness library (preloaded; it records a
@@ -29,6 +30,17 @@ running() { kill -0 "$pid" 2>/dev/null; }
 # it every tick.
 frame_requests() { grep -c 'wl_surface[@#][0-9]*\.frame(' "$protocol"; }
 painting() { [ "$(frame_requests)" -gt $((frames_before + 10)) ]; }
+# The main window's toplevel must outlive the loop: the process leaves with
+# it, and no request destroys it. Objects are named name@id (name#id from
+# libwayland 1.23 on).
+main_toplevel() {
+    sed -n 's/^.*xdg_toplevel[@#]\([0-9]*\)\.set_title("Rozvinka")$/\1/p' "$protocol" | head -1
+}
+destroys_main() {
+    local id
+    id=$(main_toplevel)
+    [ -n "$id" ] && grep -q "xdg_toplevel[@#]$id\.destroy()" "$protocol"
+}
 # What the program said besides the protocol record.
 messages() { grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$protocol" | tail -5; }
 
@@ -63,5 +75,6 @@ for ((run = 1; run <= runs; run++)); do
     pid=
     [ $status -eq 0 ] || fail "exit code $status: $(messages)"
     [ ! -e "$witness" ] || fail "the process went through the usual teardown after Yes"
+    ! destroys_main || fail "the main window was destroyed before the process left"
 done
 echo "PASS: $platform: $runs runs of Konec and Yes, each left at once with exit code 0"
