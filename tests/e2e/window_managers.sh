@@ -10,11 +10,13 @@
 #             whose titles are in a larger font: its frames are taller
 #   killed    openbox, killed once the window is shown: no window manager
 #             runs any more, though its properties stay on the root
+#   early     openbox, and the first question asked the moment the window
+#             is mapped (a close request, as the window manager sends it)
 set -uo pipefail
-mode=$1 program=$2
+mode=$1 program=$2 closer=${3:-}
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
-trap 'kill ${pid:-} ${manager:-} 2>/dev/null; rm -f ${config:-}' EXIT
+trap 'kill ${pid:-} ${manager:-} 2>/dev/null; rm -f ${config:-} ${asked:-}' EXIT
 failures=0
 fail() { echo "FAIL: $mode: $*"; failures=$((failures + 1)); }
 stop() { echo "FAIL: $mode: $*"; exit 1; }
@@ -63,10 +65,19 @@ late) ;;
 *) start_openbox && wait_until has_openbox || stop "openbox did not start" ;;
 esac
 
+if [ "$mode" = early ]; then
+    asked=$(mktemp)
+    "$closer" Rozvinka Confirm >"$asked" &
+    closer_pid=$!
+fi
 "$program" &
 pid=$!
 window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 case $mode in
+early)
+    wait "$closer_pid" || stop "the close request at the map was never answered"
+    echo "the question came $(cat "$asked") ms after the map"
+    ;;
 late)
     start_openbox
     wait_until has_openbox || stop "openbox did not start"
@@ -99,7 +110,9 @@ twm)
 esac
 
 for key in Escape Escape Return; do
-    click_konec
+    # The early question is open already.
+    [ "$mode" = early ] && [ "$key" = Escape ] && [ -z "${asked_once:-}" ] && asked_once=1 ||
+        click_konec
     confirm=$(wait_for_window '^Confirm$') || stop "Konec did not ask"
     wait_for_focus "$confirm" || fail "the question did not get the keyboard"
     centred "$confirm" || fail "the question stands $(off_centre "$confirm") px off the centre"
