@@ -59,17 +59,45 @@ wait_for_focus "$window" || stop "the window did not get the keyboard focus"
 visible_box() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$window" | head -1 | grep .
 }
+# Orca 43 says "push button", later ones "button"; keys are echoed with a
+# trailing space or without.
+button_line() { grep -qxE "$1 (push )?button\."; }
 # What was spoken from the box's "alert" on, up to its focused button.
 box_speech() {
-    spoken_since "$mark" | awk '/^alert / {on = 1} on {print} on && / push button\.$/ {exit}'
+    spoken_since "$mark" | awk '/^alert / {on = 1} on {print} on && / (push )?button\.$/ {exit}'
 }
-spoke_button() { box_speech | grep -q ' push button\.$'; }
-# Opens a box with the command, then checks what Orca said of it.
-expect_spoken() { # title text button what command...
-    local title=$1 text=$2 button=$3 what=$4 box speech
-    shift 4
+spoke_button() { box_speech | grep -qE ' (push )?button\.$'; }
+heard_key() { spoken_since "$mark" | grep -qxE "$1 ?"; }
+heard_focus_on() { spoken_since "$mark" | button_line "$1"; }
+
+# Keyboard only, as a screen reader's user works (a click would be seen by
+# the screen reader after the box it opens, and the box's window then taken
+# as already known). The tab cycle: OK, Nové zadání, d, r, Konec. The focus
+# starts in d, and comes back to the button that opened a box. Each step
+# waits until Orca has caught up with it: Orca takes keys and the program's
+# events in queues of their own, and a box opened while it still follows
+# the focus in the main window would be spoken out of turn.
+keys() { xdotool key --delay 30 "$@"; }
+type_heard() { # text, typed into the field that has the focus
     mark=$(($(lines) + 1))
-    "$@"
+    xdotool type --delay 30 "$1"
+    wait_until heard_key "${1: -1}" || stop "Orca did not echo $1: $(spoken_since "$mark" | tr '\n' '|')"
+}
+tab_to() { # button, tabs...
+    local button=$1
+    shift
+    mark=$(($(lines) + 1))
+    keys "$@"
+    wait_until heard_focus_on "$button" ||
+        stop "Orca did not follow the focus to $button: $(spoken_since "$mark" | tr '\n' '|')"
+}
+
+# Presses the focused button with Space, then checks what Orca said of the
+# box it opens, and closes the box with Esc.
+expect_spoken() { # title text button what
+    local title=$1 text=$2 button=$3 what=$4 box speech
+    mark=$(($(lines) + 1))
+    keys space
     box=$(wait_until visible_box "$title") || stop "$what showed no box"
     wait_for_focus "$box" || fail "the box of $what did not get the keyboard focus"
     wait_until spoke_button || fail "$what: Orca spoke no button: $(spoken_since "$mark" | tr '\n' '|')"
@@ -78,27 +106,26 @@ expect_spoken() { # title text button what command...
         fail "$what: Orca did not begin with \"alert $title.\": $(tr '\n' '|' <<<"$speech")"
     [ "$(grep -cxF -e "$text" -e "$text." <<<"$speech")" = 1 ] ||
         fail "$what: Orca did not speak the text once: $(tr '\n' '|' <<<"$speech")"
-    [ "$(tail -1 <<<"$speech")" = "$button push button." ] ||
+    tail -1 <<<"$speech" | button_line "$button" ||
         fail "$what: Orca did not end with the focused button $button: $(tr '\n' '|' <<<"$speech")"
-    xdotool key Escape
+    keys Escape
     wait_gone "$box" || stop "Esc did not close the box of $what"
     wait_for_focus "$window" || stop "the window did not get the focus back after $what"
 }
 
-# Keyboard only, as a screen reader's user works (a click would be seen by
-# the screen reader after the box it opens, and the box's window then taken
-# as already known). The tab cycle: OK, Nové zadání, d, r, Konec. The focus
-# starts in d, and comes back to the button that opened a box.
-keys() { xdotool key --delay 30 "$@"; }
-type_in() { xdotool type --delay 30 "$1"; }
-ask_konec() { keys Tab Tab space; }           # from d
-ok_with_x() { keys Tab Tab Tab && type_in x && keys Tab Tab Tab space; } # from Konec
-ok_with_1_0() { keys Tab Tab && type_in 1 && keys Tab && type_in 0 && keys Tab Tab space; } # from OK
-
-expect_spoken Confirm "Opravdu chcete skončit?" Yes "Konec" ask_konec
+tab_to Konec Tab Tab # from d
+expect_spoken Confirm "Opravdu chcete skončit?" Yes "Konec"
+keys Tab Tab Tab # from Konec to d
+type_heard x
+tab_to OK Tab Tab Tab
 expect_spoken rozvinka "d musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu." OK \
-    "OK with x in d" ok_with_x
-expect_spoken rozvinka "Floating point division by zero." OK "OK with 1 : 0" ok_with_1_0
+    "OK with x in d"
+keys Tab Tab # from OK to d
+type_heard 1
+keys Tab
+type_heard 0
+tab_to OK Tab Tab
+expect_spoken rozvinka "Floating point division by zero." OK "OK with 1 : 0"
 
 [ $failures -eq 0 ] || exit 1
 echo "PASS: Orca spoke each box as an alert: its title, its text once, its focused button"
