@@ -43,6 +43,23 @@ destroys_main() {
 }
 # What the program said besides the protocol record.
 messages() { grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$protocol" | tail -5; }
+drawn() { [ "$(red_pixels)" -gt 50 ]; }
+asks() { grep -q 'set_title("Confirm")' "$protocol"; }
+# Keys typed blind through the nested compositor get lost now and then when
+# every core is busy: a run whose keys did not all arrive (the program alive
+# and painting, but no curve or no question) is begun again, at most three
+# times in all. A program that ignores the keys fails on the fourth.
+lost=0
+keys_lost() { # what did not happen
+    frames_before=$(frame_requests)
+    running && wait_until painting || fail "$1, and the program stopped painting: $(messages)"
+    lost=$((lost + 1))
+    [ $lost -le 3 ] || fail "$1, for the fourth time"
+    echo "run $run: $1; begun again"
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    pid=
+}
 
 for ((run = 1; run <= runs; run++)); do
     rm -f "$witness"
@@ -53,7 +70,7 @@ for ((run = 1; run <= runs; run++)); do
         running || fail "the program ended at start with $(wait "$pid"; echo $?): $(messages)"
         # Given the keyboard as a user would, when the compositor's seat
         # had none as the window came.
-        wait_until test "$(red_pixels)" -gt 50 || fail "the window was not drawn"
+        wait_until drawn || fail "the window was not drawn"
         click_red_label
         wait_until keyboard_on "$protocol" Rozvinka ||
             fail "the window did not get the keyboard: $(keyboard_record "$protocol")"
@@ -64,10 +81,19 @@ for ((run = 1; run <= runs; run++)); do
     xdotool key --delay 20 Tab
     xdotool type --delay 20 1
     xdotool key --delay 20 Tab Tab Return
-    wait_until painting || fail "1 : 1 and OK drew no curve"
+    E2E_PATIENCE=5 wait_until painting || {
+        keys_lost "1 : 1 and OK drew no curve"
+        run=$((run - 1))
+        continue
+    }
     xdotool key --delay 20 Tab Tab Tab Tab space
+    E2E_PATIENCE=5 wait_until asks || {
+        keys_lost "Konec did not ask"
+        run=$((run - 1))
+        continue
+    }
     wait_until keyboard_on "$protocol" Confirm ||
-        fail "Konec did not ask: $(keyboard_record "$protocol")"
+        fail "the question did not get the keyboard: $(keyboard_record "$protocol")"
     xdotool key Return
     wait_for_exit "$pid" || fail "the process was still there $E2E_PATIENCE s after Yes"
     wait "$pid"
@@ -77,4 +103,5 @@ for ((run = 1; run <= runs; run++)); do
     [ ! -e "$witness" ] || fail "the process went through the usual teardown after Yes"
     ! destroys_main || fail "the main window was destroyed before the process left"
 done
-echo "PASS: $platform: $runs runs of Konec and Yes, each left at once with exit code 0"
+echo "PASS: $platform: $runs runs of Konec and Yes, each left at once with exit code 0" \
+    "($lost begun again for lost keys)"

@@ -58,7 +58,7 @@ keyboard_title() {
         END { print (focus == "" ? "" : title[focus]) }' "$1"
 }
 keyboard_on() { [ "$(keyboard_title "$1")" = "$2" ]; }
-keyboard_record() { grep -E 'wl_keyboard.(enter|leave)|set_title' "$1" | tail -4 | tr '\n' ';'; }
+keyboard_record() { grep -E 'wl_keyboard[@#][0-9]+\.(enter|leave)|set_title' "$1" | tail -4 | tr '\n' ';'; }
 
 # How many pixels of the whole screen have the colour ("rr gg bb", lower case).
 screen_pixels() {
