@@ -46,13 +46,15 @@ messages() { grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$protocol" | tail -5; }
 drawn() { [ "$(red_pixels)" -gt 50 ]; }
 asks() { grep -q 'set_title("Confirm")' "$protocol"; }
 # Keys typed blind through the nested compositor get lost now and then when
-# every core is busy: a run whose keys did not all arrive (the program alive
-# and painting, but no curve or no question) is begun again, at most three
-# times in all. A program that ignores the keys fails on the fourth.
+# every core is busy: a run whose keys did not all arrive (the program alive,
+# and painting once the curve grows, but no curve or no question) is begun
+# again, at most three times in all. A program that ignores the keys fails on
+# the fourth.
 lost=0
-keys_lost() { # what did not happen
+keys_lost() { # what did not happen, and whether the curve was growing
+    running || fail "$1, and the program ended with $(wait "$pid"; echo $?): $(messages)"
     frames_before=$(frame_requests)
-    running && wait_until painting || fail "$1, and the program stopped painting: $(messages)"
+    [ "$2" = still ] || wait_until painting || fail "$1, and the program stopped painting"
     lost=$((lost + 1))
     [ $lost -le 3 ] || fail "$1, for the fourth time"
     echo "run $run: $1; begun again"
@@ -82,13 +84,13 @@ for ((run = 1; run <= runs; run++)); do
     xdotool type --delay 20 1
     xdotool key --delay 20 Tab Tab Return
     E2E_PATIENCE=5 wait_until painting || {
-        keys_lost "1 : 1 and OK drew no curve"
+        keys_lost "1 : 1 and OK drew no curve" still
         run=$((run - 1))
         continue
     }
     xdotool key --delay 20 Tab Tab Tab Tab space
     E2E_PATIENCE=5 wait_until asks || {
-        keys_lost "Konec did not ask"
+        keys_lost "Konec did not ask" growing
         run=$((run - 1))
         continue
     }
