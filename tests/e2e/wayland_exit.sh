@@ -30,6 +30,7 @@ running() { kill -0 "$pid" 2>/dev/null; }
 # it every tick.
 frame_requests() { grep -c 'wl_surface[@#][0-9]*\.frame(' "$protocol"; }
 painting() { [ "$(frame_requests)" -gt $((frames_before + 10)) ]; }
+painted() { [ "$(frame_requests)" -gt "$frames_before" ]; }
 # The main window's toplevel must outlive the loop: the process leaves with
 # it, and no request destroys it. Objects are named name@id (name#id from
 # libwayland 1.23 on).
@@ -77,6 +78,10 @@ for ((run = 1; run <= runs; run++)); do
         wait_until keyboard_on "$protocol" Rozvinka ||
             fail "the window did not get the keyboard: $(keyboard_record "$protocol")"
     }
+    # The keyboard's arrival is seen by the toolkit's event thread first; d
+    # has the focus once its cursor is painted, which the next paint shows.
+    frames_before=$(frame_requests)
+    wait_until painted || fail "the window painted nothing after it got the keyboard"
     # 1 : 1 and OK, then Konec while the curve grows.
     frames_before=$(frame_requests)
     xdotool type --delay 20 1
