@@ -3,9 +3,11 @@
 #include "ui/standard_boxes.h"
 
 #include "desktop/box_frame.h"
+#include "desktop/process_exit.h"
 #include "ui/message_box.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -13,14 +15,35 @@ namespace rozvinka {
 
 namespace {
 
+// The last box, kept hidden where windows are not destroyed right after
+// they close (see EndsWithWindowsOpen).
+QPointer<MessageBox> keptBox;
+
+// Disposes of a box that has closed. On Wayland its native window is not
+// destroyed at once: the key or click that closed it painted it, and the
+// toolkit's Wayland event thread may still be handling the frame callback of
+// that paint. There the box is kept, hidden, until the next box closes, and
+// the box before it goes then, long after its last paint; the last one goes
+// with the process.
+void dispose(MessageBox *box)
+{
+    if (!EndsWithWindowsOpen()) {
+        delete box;
+        return;
+    }
+    delete keptBox.data();
+    keptBox = box;
+}
+
 void showSingleButtonBox(
     QWidget *owner, const QString &title, MessageBox::Icon icon, const QString &text)
 {
-    MessageBox box(owner, title, icon, text);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"));
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.run();
+    auto *box = new MessageBox(owner, title, icon, text);
+    QPushButton *ok = box->addButton(QStringLiteral("OK"));
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    box->run();
+    dispose(box);
 }
 
 } // namespace
@@ -44,13 +67,15 @@ void ShowErrorBox(QWidget *owner, const QString &text)
 
 bool ConfirmQuit(QWidget *owner)
 {
-    MessageBox box(owner, QStringLiteral("Confirm"), MessageBox::Icon::Question,
+    auto *box = new MessageBox(owner, QStringLiteral("Confirm"), MessageBox::Icon::Question,
         QStringLiteral("Opravdu chcete skončit?"));
-    QPushButton *yes = box.addButton(QStringLiteral("&Yes"));
-    QPushButton *no = box.addButton(QStringLiteral("&No"));
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    return box.run() == yes;
+    QPushButton *yes = box->addButton(QStringLiteral("&Yes"));
+    QPushButton *no = box->addButton(QStringLiteral("&No"));
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    const bool isYes = box->run() == yes;
+    dispose(box);
+    return isYes;
 }
 
 void ShowApplicationError(const QString &text)
