@@ -3,6 +3,7 @@
 
 #include "desktop/frame_request.h"
 #include "desktop/x11_window.h"
+#include "desktop/xcb_support.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -67,17 +67,6 @@ private:
     std::function<void(QMargins)> m_done;
 };
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    xcb_generic_error_t *error = nullptr;
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection,
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), &error);
-    std::free(error);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // Follows the window manager on the root and keeps what it told of the
 // boxes' frame, for the one owner.
 class Follower : public QObject, public QAbstractNativeEventFilter
@@ -92,8 +81,8 @@ public:
         auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr) {
             m_root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-            m_check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-            m_supported = internAtom(connection, "_NET_SUPPORTED");
+            m_check = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+            m_supported = InternAtom(connection, "_NET_SUPPORTED");
             watchRoot(connection);
             QCoreApplication::instance()->installNativeEventFilter(this);
         }
@@ -109,12 +98,9 @@ public:
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type != "xcb_generic_event_t")
+        const xcb_property_notify_event_t *change = PropertyChange(type, message);
+        if (!change)
             return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
         // A window manager sets both as it starts: they are taken together.
         if (change->window == m_root && (change->atom == m_check || change->atom == m_supported)
             && !m_isChangeSeen) {

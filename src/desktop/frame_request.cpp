@@ -8,6 +8,7 @@
 
 // Xlib's macros (None, Status, ...) would clash with Qt's names: after Qt.
 #include "desktop/x11_property.h"
+#include "desktop/xcb_support.h"
 
 #include <xcb/xcb.h>
 
@@ -53,12 +54,9 @@ public:
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type != "xcb_generic_event_t")
+        const xcb_property_notify_event_t *change = PropertyChange(type, message);
+        if (!change)
             return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
         // Read once the event is handled: the answer ends the watch, and
         // whoever waits for it should not run inside the event's dispatch.
         const bool isAnswer = change->window == m_window && change->atom == m_extents

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/x11_window.h"
 
+#include "desktop/xcb_support.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -31,14 +33,7 @@ template <typename Reply> Owned<Reply> take(Reply *reply, xcb_generic_error_t *e
 
 xcb_atom_t checkAtom(xcb_connection_t *connection)
 {
-    static const xcb_atom_t atom = [connection] {
-        static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_generic_error_t *error = nullptr;
-        const auto reply = take(xcb_intern_atom_reply(connection,
-                                    xcb_intern_atom(connection, 0, sizeof name - 1, name), &error),
-            error);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }();
+    static const xcb_atom_t atom = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
     return atom;
 }
 
