@@ -69,6 +69,8 @@ box_speech() {
 spoke_button() { box_speech | grep -qE ' (push )?button\.$'; }
 heard_key() { spoken_since "$mark" | grep -qxE "$1 ?"; }
 heard_focus_on() { spoken_since "$mark" | button_line "$1"; }
+# A field is spoken by its name and then its role ("d text." in Orca 43).
+heard_field() { spoken_since "$mark" | grep -qE "^$1 [a-z ]+\.\$"; }
 
 # Keyboard only, as a screen reader's user works (a click would be seen by
 # the screen reader after the box it opens, and the box's window then taken
@@ -90,6 +92,14 @@ tab_to() { # button, tabs...
     keys "$@"
     wait_until heard_focus_on "$button" ||
         stop "Orca did not follow the focus to $button: $(spoken_since "$mark" | tr '\n' '|')"
+}
+tab_to_field() { # field, tabs...
+    local field=$1
+    shift
+    mark=$(($(lines) + 1))
+    keys "$@"
+    wait_until heard_field "$field" ||
+        stop "Orca did not follow the focus to $field: $(spoken_since "$mark" | tr '\n' '|')"
 }
 
 # Presses the focused button with Space, then checks what Orca said of the
@@ -115,14 +125,14 @@ expect_spoken() { # title text button what
 
 tab_to Konec Tab Tab # from d
 expect_spoken Confirm "Opravdu chcete skončit?" Yes "Konec"
-keys Tab Tab Tab # from Konec to d
+tab_to_field d Tab Tab Tab # from Konec
 type_heard x
 tab_to OK Tab Tab Tab
 expect_spoken rozvinka "d musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu." OK \
     "OK with x in d"
-keys Tab Tab # from OK to d
+tab_to_field d Tab Tab # from OK
 type_heard 1
-keys Tab
+tab_to_field r Tab
 type_heard 0
 tab_to OK Tab Tab
 expect_spoken rozvinka "Floating point division by zero." OK "OK with 1 : 0"
