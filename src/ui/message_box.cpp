@@ -2,12 +2,14 @@
 #include "ui/message_box.h"
 
 #include "desktop/box_frame.h"
+#include "desktop/process_exit.h"
 #include "desktop/x11_window.h"
 #include "ui/design_font.h"
 #include "ui/screen_placement.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -121,6 +123,40 @@ void MessageBox::reject()
     if (!m_clicked)
         m_clicked = m_escape;
     QDialog::reject();
+}
+
+void MessageBox::done(int result)
+{
+    if (!EndsWithWindowsOpen()) {
+        QDialog::done(result);
+        return;
+    }
+    // A dialog that closes destroys its native window at once. On Wayland the
+    // toolkit's event thread may be handling, that very moment, the frame
+    // callback of the paint that the closing key or click made, and the window
+    // would be destroyed under it. Hidden instead, the box keeps its native
+    // window until the box itself is deleted (see standard_boxes.cpp), and
+    // the loop of exec() ends all the same.
+    setResult(result);
+    hide();
+    emit finished(result);
+    if (result == Accepted)
+        emit accepted();
+    else if (result == Rejected)
+        emit rejected();
+}
+
+void MessageBox::closeEvent(QCloseEvent *event)
+{
+    if (!EndsWithWindowsOpen()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    // The close box, or the compositor's close: the escape button, and the
+    // box is hidden rather than closed, as in done().
+    event->ignore();
+    if (isVisible())
+        reject();
 }
 
 void MessageBox::layOut()

@@ -51,7 +51,12 @@ public:
     // Whether the text had to wrap to fit half the screen.
     bool isWrapped() const;
 
+    // Ends the box with this result. On Wayland the box is hidden, not
+    // closed: it keeps its native window until it is deleted.
+    void done(int result) override;
+
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
     void showEvent(QShowEvent *event) override;

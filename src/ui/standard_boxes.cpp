@@ -19,8 +19,9 @@ namespace {
 // they close (see EndsWithWindowsOpen).
 QPointer<MessageBox> keptBox;
 
-// Disposes of a box that has closed. On Wayland its native window is not
-// destroyed at once: the key or click that closed it painted it, and the
+// Disposes of a box that has closed. On Wayland the box was only hidden
+// (MessageBox::done), and its native window is not destroyed at once either:
+// the key or click that closed it painted it, and the
 // toolkit's Wayland event thread may still be handling the frame callback of
 // that paint. There the box is kept, hidden, until the next box closes, and
 // the box before it goes then, long after its last paint; the last one goes
