@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Konec and Yes on Wayland, many times over, while the curve grows: every run
-# must end with exit code 0, without a warning from the toolkit (they are
-# fatal here, QT_FATAL_WARNINGS=1), without destroying the main window, and
-# by leaving the process at once, with no teardown: tearing the windows down
-# races with the toolkit's Wayland event thread, which is still handling
-# their frame callbacks. A race that
-# hits one run in fifty is caught by 150 runs nineteen times in twenty.
+# Boxes closed and Konec and Yes on Wayland, many times over: every run must
+# end with exit code 0, without a warning from the toolkit (they are fatal
+# here, QT_FATAL_WARNINGS=1), without destroying the main window, and by
+# leaving the process at once, with no teardown. A window destroyed while the
+# toolkit's Wayland event thread is handling its frame callback is destroyed
+# under that thread; a library preloaded into the program holds the thread
+# there 30 ms each time, so that such a destruction, of the main window or of
+# a box as its key closes it, fails nearly every run rather than one in a few
+# hundred. Each run closes the message of a rejected OK with its OK, draws 1 :
+# 1, and ends with Konec and Yes while the curve grows. A race that the slowed
+# thread leaves at one run in fifty is caught by 150 runs nineteen times in
+# twenty.
 #
 # Arguments: the program, the exit witness library (preloaded; it records a
-# normal teardown), and the Qt platform name (wayland, wayland-egl).
-# WAYLAND_EXIT_RUNS sets the number of runs (150).
+# normal teardown), the library that slows the frame callbacks, and the Qt
+# platform name (wayland, wayland-egl). WAYLAND_EXIT_RUNS sets the number of
+# runs (150).
 set -uo pipefail
 program=$1
 witness_library=$2
-platform=$3
+slow_library=$3
+platform=$4
 runs=${WAYLAND_EXIT_RUNS:-150}
 trap 'kill ${pid:-} 2>/dev/null; stop_weston' EXIT
 fail() { echo "FAIL: run $run of $runs on $platform: $*"; exit 1; }
@@ -25,12 +32,13 @@ start_weston
 
 protocol=$runtime/protocol.log
 witness=$runtime/witness
+slowed=$runtime/slowed
 running() { kill -0 "$pid" 2>/dev/null; }
-# The window asks for a frame callback with each paint; the curve repaints
-# it every tick.
-frame_requests() { grep -c 'wl_surface[@#][0-9]*\.frame(' "$protocol"; }
-painting() { [ "$(frame_requests)" -gt $((frames_before + 10)) ]; }
-painted() { [ "$(frame_requests)" -gt "$frames_before" ]; }
+# Each paint commits the window's surface (a frame callback is asked for only
+# when none is pending); the curve repaints the window every tick.
+commits() { grep -c 'wl_surface[@#][0-9]*\.commit()' "$protocol"; }
+painting() { [ "$(commits)" -gt $((commits_before + 10)) ]; }
+painted() { [ "$(commits)" -gt "$commits_before" ]; }
 # The main window's toplevel must outlive the loop: the process leaves with
 # it, and no request destroys it. Objects are named name@id (name#id from
 # libwayland 1.23 on).
@@ -50,11 +58,12 @@ asks() { grep -q 'set_title("Confirm")' "$protocol"; }
 # every core is busy: a run whose keys did not all arrive (the program alive,
 # and painting once the curve grows, but no curve or no question) is begun
 # again, at most three times in all. A program that ignores the keys fails on
-# the fourth.
+# the fourth. The main window is the first toplevel the program makes, the
+# message box the second: both are titled Rozvinka.
 lost=0
 keys_lost() { # what did not happen, and whether the curve was growing
     running || fail "$1, and the program ended with $(wait "$pid"; echo $?): $(messages)"
-    frames_before=$(frame_requests)
+    commits_before=$(commits)
     [ "$2" = still ] || wait_until painting || fail "$1, and the program stopped painting"
     lost=$((lost + 1))
     [ $lost -le 3 ] || fail "$1, for the fourth time"
@@ -65,27 +74,44 @@ keys_lost() { # what did not happen, and whether the curve was growing
 }
 
 for ((run = 1; run <= runs; run++)); do
-    rm -f "$witness"
-    LD_PRELOAD=$witness_library EXIT_WITNESS=$witness QT_FATAL_WARNINGS=1 WAYLAND_DEBUG=client \
-        WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=$platform "$program" 2>"$protocol" &
+    rm -f "$witness" "$slowed"
+    LD_PRELOAD="$witness_library $slow_library" EXIT_WITNESS=$witness SLOW_FRAME_WITNESS=$slowed \
+        QT_FATAL_WARNINGS=1 WAYLAND_DEBUG=client WAYLAND_DISPLAY=wayland-test \
+        QT_QPA_PLATFORM=$platform "$program" 2>"$protocol" &
     pid=$!
-    E2E_PATIENCE=5 wait_until keyboard_on "$protocol" Rozvinka || {
+    E2E_PATIENCE=5 wait_until keyboard_on_toplevel "$protocol" 1 || {
         running || fail "the program ended at start with $(wait "$pid"; echo $?): $(messages)"
         # Given the keyboard as a user would, when the compositor's seat
         # had none as the window came.
         wait_until drawn || fail "the window was not drawn"
         click_red_label
-        wait_until keyboard_on "$protocol" Rozvinka ||
+        wait_until keyboard_on_toplevel "$protocol" 1 ||
             fail "the window did not get the keyboard: $(keyboard_record "$protocol")"
     }
     # The keyboard's arrival is seen by the toolkit's event thread first; d
     # has the focus once its cursor is painted, which the next paint shows.
-    frames_before=$(frame_requests)
+    commits_before=$(commits)
     wait_until painted || fail "the window painted nothing after it got the keyboard"
-    # 1 : 1 and OK, then Konec while the curve grows.
-    frames_before=$(frame_requests)
+    # d = 1, r left empty, and OK: the message, closed by its OK.
     xdotool type --delay 20 1
-    xdotool key --delay 20 Tab
+    xdotool key --delay 20 Tab Tab Tab Return
+    E2E_PATIENCE=5 wait_until keyboard_on_toplevel "$protocol" 2 || {
+        keys_lost "1 and OK with r empty showed no message" still
+        run=$((run - 1))
+        continue
+    }
+    commits_before=$(commits)
+    xdotool key Return
+    E2E_PATIENCE=5 wait_until keyboard_on_toplevel "$protocol" 1 || {
+        keys_lost "OK did not close the message" still
+        run=$((run - 1))
+        continue
+    }
+    # Back on OK once the window has painted with the keyboard; r is two
+    # fields back. r = 1 and OK, then Konec while the curve grows.
+    wait_until painted || fail "the window painted nothing after the message closed"
+    commits_before=$(commits)
+    xdotool key --delay 20 shift+Tab shift+Tab
     xdotool type --delay 20 1
     xdotool key --delay 20 Tab Tab Return
     E2E_PATIENCE=5 wait_until painting || {
@@ -109,6 +135,7 @@ for ((run = 1; run <= runs; run++)); do
     [ $status -eq 0 ] || fail "exit code $status: $(messages)"
     [ ! -e "$witness" ] || fail "the process went through the usual teardown after Yes"
     ! destroys_main || fail "the main window was destroyed before the process left"
+    [ -e "$slowed" ] || fail "the frame callbacks were not slowed: the preloaded library took no part"
 done
-echo "PASS: $platform: $runs runs of Konec and Yes, each left at once with exit code 0" \
-    "($lost begun again for lost keys)"
+echo "PASS: $platform: $runs runs of a message closed, and Konec and Yes, each left at once" \
+    "with exit code 0 ($lost begun again for lost keys)"

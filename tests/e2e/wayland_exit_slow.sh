@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Konec and Yes on Wayland, many times over, while the curve grows: every run
+# must end with exit code 0, without a warning from the toolkit (they are
+# fatal here, QT_FATAL_WARNINGS=1), without destroying the main window, and
+# by leaving the process at once, with no teardown: tearing the windows down
+# races with the toolkit's Wayland event thread, which is still handling
+# their frame callbacks. A race that
+# hits one run in fifty is caught by 150 runs nineteen times in twenty.
+#
+# Arguments: the program, the exit witness library (preloaded; it records a
+# normal teardown), and the Qt platform name (wayland, wayland-egl).
+# WAYLAND_EXIT_RUNS sets the number of runs (150).
+set -uo pipefail
+program=$1
+witness_library=$2
+platform=$3
+runs=${WAYLAND_EXIT_RUNS:-150}
+trap 'kill ${pid:-} 2>/dev/null; stop_weston' EXIT
+fail() { echo "FAIL: run $run of $runs on $platform: $*"; exit 1; }
+source "$(dirname "$0")/wait.sh"
+source "$(dirname "$0")/screenshot.sh"
+source "$(dirname "$0")/weston.sh"
+run=0
+start_weston
+
+protocol=$runtime/protocol.log
+witness=$runtime/witness
+running() { kill -0 "$pid" 2>/dev/null; }
+# The window asks for a frame callback with each paint; the curve repaints
+# it every tick.
+frame_requests() { grep -c 'wl_surface[@#][0-9]*\.frame(' "$protocol"; }
+painting() { [ "$(frame_requests)" -gt $((frames_before + 10)) ]; }
+painted() { [ "$(frame_requests)" -gt "$frames_before" ]; }
+# The main window's toplevel must outlive the loop: the process leaves with
+# it, and no request destroys it. Objects are named name@id (name#id from
+# libwayland 1.23 on).
+main_toplevel() {
+    sed -n 's/^.*xdg_toplevel[@#]\([0-9]*\)\.set_title("Rozvinka")$/\1/p' "$protocol" | head -1
+}
+destroys_main() {
+    local id
+    id=$(main_toplevel)
+    [ -n "$id" ] && grep -q "xdg_toplevel[@#]$id\.destroy()" "$protocol"
+}
+# What the program said besides the protocol record.
+messages() { grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$protocol" | tail -5; }
+drawn() { [ "$(red_pixels)" -gt 50 ]; }
+asks() { grep -q 'set_title("Confirm")' "$protocol"; }
+# Keys typed blind through the nested compositor get lost now and then when
+# every core is busy: a run whose keys did not all arrive (the program alive,
+# and painting once the curve grows, but no curve or no question) is begun
+# again, at most three times in all. A program that ignores the keys fails on
+# the fourth.
+lost=0
+keys_lost() { # what did not happen, and whether the curve was growing
+    running || fail "$1, and the program ended with $(wait "$pid"; echo $?): $(messages)"
+    frames_before=$(frame_requests)
+    [ "$2" = still ] || wait_until painting || fail "$1, and the program stopped painting"
+    lost=$((lost + 1))
+    [ $lost -le 3 ] || fail "$1, for the fourth time"
+    echo "run $run: $1; begun again"
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    pid=
+}
+
+for ((run = 1; run <= runs; run++)); do
+    rm -f "$witness"
+    LD_PRELOAD="$witness_library /tmp/w/shim/libslow.so" EXIT_WITNESS=$witness QT_FATAL_WARNINGS=1 WAYLAND_DEBUG=client \
+        WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=$platform "$program" 2>"$protocol" &
+    pid=$!
+    E2E_PATIENCE=5 wait_until keyboard_on "$protocol" Rozvinka || {
+        running || fail "the program ended at start with $(wait "$pid"; echo $?): $(messages)"
+        # Given the keyboard as a user would, when the compositor's seat
+        # had none as the window came.
+        wait_until drawn || fail "the window was not drawn"
+        click_red_label
+        wait_until keyboard_on "$protocol" Rozvinka ||
+            fail "the window did not get the keyboard: $(keyboard_record "$protocol")"
+    }
+    # The keyboard's arrival is seen by the toolkit's event thread first; d
+    # has the focus once its cursor is painted, which the next paint shows.
+    frames_before=$(frame_requests)
+    wait_until painted || fail "the window painted nothing after it got the keyboard"
+    # 1 : 1 and OK, then Konec while the curve grows.
+    frames_before=$(frame_requests)
+    xdotool type --delay 20 1
+    xdotool key --delay 20 Tab
+    xdotool type --delay 20 1
+    xdotool key --delay 20 Tab Tab Return
+    E2E_PATIENCE=5 wait_until painting || {
+        keys_lost "1 : 1 and OK drew no curve" still
+        run=$((run - 1))
+        continue
+    }
+    xdotool key --delay 20 Tab Tab Tab Tab space
+    E2E_PATIENCE=5 wait_until asks || {
+        keys_lost "Konec did not ask" growing
+        run=$((run - 1))
+        continue
+    }
+    wait_until keyboard_on "$protocol" Confirm ||
+        fail "the question did not get the keyboard: $(keyboard_record "$protocol")"
+    xdotool key Return
+    wait_for_exit "$pid" || fail "the process was still there $E2E_PATIENCE s after Yes"
+    wait "$pid"
+    status=$?
+    pid=
+    [ $status -eq 0 ] || fail "exit code $status: $(messages)"
+    [ ! -e "$witness" ] || fail "the process went through the usual teardown after Yes"
+    ! destroys_main || fail "the main window was destroyed before the process left"
+done
+echo "PASS: $platform: $runs runs of Konec and Yes, each left at once with exit code 0" \
+    "($lost begun again for lost keys)"
