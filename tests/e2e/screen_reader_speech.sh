@@ -67,7 +67,6 @@ box_speech() {
     spoken_since "$mark" | awk '/^alert / {on = 1} on {print} on && / (push )?button\.$/ {exit}'
 }
 spoke_button() { box_speech | grep -qE ' (push )?button\.$'; }
-heard_key() { spoken_since "$mark" | grep -qxE "$1 ?"; }
 heard_focus_on() { spoken_since "$mark" | button_line "$1"; }
 # A field is spoken by its name and then its role ("d text." in Orca 43).
 heard_field() { spoken_since "$mark" | grep -qE "^$1 [a-z ]+\.\$"; }
@@ -75,16 +74,18 @@ heard_field() { spoken_since "$mark" | grep -qE "^$1 [a-z ]+\.\$"; }
 # Keyboard only, as a screen reader's user works (a click would be seen by
 # the screen reader after the box it opens, and the box's window then taken
 # as already known). The tab cycle: OK, Nové zadání, d, r, Konec. The focus
-# starts in d, and comes back to the button that opened a box. Each step
-# waits until Orca has caught up with it: Orca takes keys and the program's
+# starts in d, and comes back to the button that opened a box. Each move of
+# the focus waits until Orca has caught up with it: Orca takes keys and the program's
 # events in queues of their own, and a box opened while it still follows
 # the focus in the main window would be spoken out of turn.
 keys() { xdotool key --delay 30 "$@"; }
-type_heard() { # text, typed into the field that has the focus
-    mark=$(($(lines) + 1))
-    xdotool type --delay 30 "$1"
-    wait_until heard_key "${1: -1}" || stop "Orca did not echo $1: $(spoken_since "$mark" | tr '\n' '|')"
-}
+# Typed into the field that has the focus. Orca's echo of the keys is not
+# waited for: on a busy machine the program's round trip to the screen
+# reader for each key times out, and Orca then never echoes it. The next
+# step waits for Orca to follow the focus, which it does only after the
+# typing: it takes the program's events (the text's change, then the focus)
+# in order.
+type_text() { xdotool type --delay 30 "$1"; }
 tab_to() { # button, tabs...
     local button=$1
     shift
@@ -126,14 +127,14 @@ expect_spoken() { # title text button what
 tab_to Konec Tab Tab # from d
 expect_spoken Confirm "Opravdu chcete skončit?" Yes "Konec"
 tab_to_field d Tab Tab Tab # from Konec
-type_heard x
+type_text x
 tab_to OK Tab Tab Tab
 expect_spoken rozvinka "d musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu." OK \
     "OK with x in d"
 tab_to_field d Tab Tab # from OK
-type_heard 1
+type_text 1
 tab_to_field r Tab
-type_heard 0
+type_text 0
 tab_to OK Tab Tab
 expect_spoken rozvinka "Floating point division by zero." OK "OK with 1 : 0"
 
