@@ -58,9 +58,14 @@ asks() { grep -q 'set_title("Confirm")' "$protocol"; }
 # every core is busy: a run whose keys did not all arrive (the program alive,
 # and painting once the curve grows, but no curve or no question) is begun
 # again, at most three times in all. A program that ignores the keys fails on
-# the fourth. The main window is the first toplevel the program makes, the
-# message box the second: both are titled Rozvinka.
+# the fourth. The main window is titled Rozvinka, the question Confirm, and
+# the message with the program's file name (rozvinka), up to its first dot,
+# all but its first letter in lower case.
 lost=0
+name=$(basename "$program")
+name=${name%%.*}
+rest=${name:1}
+message_title=${name:0:1}${rest,,}
 keys_lost() { # what did not happen, and whether the curve was growing
     running || fail "$1, and the program ended with $(wait "$pid"; echo $?): $(messages)"
     commits_before=$(commits)
@@ -79,13 +84,13 @@ for ((run = 1; run <= runs; run++)); do
         QT_FATAL_WARNINGS=1 WAYLAND_DEBUG=client WAYLAND_DISPLAY=wayland-test \
         QT_QPA_PLATFORM=$platform "$program" 2>"$protocol" &
     pid=$!
-    E2E_PATIENCE=5 wait_until keyboard_on_toplevel "$protocol" 1 || {
+    E2E_PATIENCE=5 wait_until keyboard_on "$protocol" Rozvinka || {
         running || fail "the program ended at start with $(wait "$pid"; echo $?): $(messages)"
         # Given the keyboard as a user would, when the compositor's seat
         # had none as the window came.
         wait_until drawn || fail "the window was not drawn"
         click_red_label
-        wait_until keyboard_on_toplevel "$protocol" 1 ||
+        wait_until keyboard_on "$protocol" Rozvinka ||
             fail "the window did not get the keyboard: $(keyboard_record "$protocol")"
     }
     # The keyboard's arrival is seen by the toolkit's event thread first; d
@@ -95,14 +100,14 @@ for ((run = 1; run <= runs; run++)); do
     # d = 1, r left empty, and OK: the message, closed by its OK.
     xdotool type --delay 20 1
     xdotool key --delay 20 Tab Tab Tab Return
-    E2E_PATIENCE=5 wait_until keyboard_on_toplevel "$protocol" 2 || {
+    E2E_PATIENCE=5 wait_until keyboard_on "$protocol" "$message_title" || {
         keys_lost "1 and OK with r empty showed no message" still
         run=$((run - 1))
         continue
     }
     commits_before=$(commits)
     xdotool key Return
-    E2E_PATIENCE=5 wait_until keyboard_on_toplevel "$protocol" 1 || {
+    E2E_PATIENCE=5 wait_until keyboard_on "$protocol" Rozvinka || {
         keys_lost "OK did not close the message" still
         run=$((run - 1))
         continue

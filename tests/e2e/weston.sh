@@ -9,9 +9,6 @@
 #                         (WAYLAND_DEBUG=client): the surface that the last
 #                         keyboard enter named
 #   keyboard_on FILE T    the toplevel titled T has the keyboard
-#   keyboard_on_toplevel FILE N
-#                         the Nth toplevel that the client made has the
-#                         keyboard (its main window is the first)
 #   keyboard_record FILE  the last keyboard events and titles, for a message
 #   red_pixels            how many pure red pixels the screen shows
 #   click_red_label       clicks the first pure red pixel (a label of the
@@ -47,30 +44,23 @@ stop_weston() {
 weston_output() { xwininfo -root -children | awk '/"Weston Compositor/ {print $1; found = 1; exit} END {exit !found}'; }
 take_x_focus() { xdotool windowfocus "$output" 2>/dev/null; has_focus "$output"; }
 
-# What a client's record of the protocol tells of the toplevel whose surface
-# has the keyboard: its title (what=title), or which toplevel it is, counted
-# in the order the client made them, from 1 (what=order).
-keyboard_toplevel() {
-    awk -v what="$2" '
+keyboard_title() {
+    awk '
         # libwayland 1.23 writes objects as name#id, older ones as name@id.
         { gsub(/#/, "@") }
         match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+/) {
             split(substr($0, RSTART, RLENGTH), f, "@"); sub(/,.*/, "", f[2]); surface_of[f[2]] = f[3] }
         match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+/) {
-            split(substr($0, RSTART, RLENGTH), f, "@"); sub(/\..*/, "", f[2])
-            toplevel[f[3]] = surface_of[f[2]]; order[surface_of[f[2]]] = ++made }
+            split(substr($0, RSTART, RLENGTH), f, "@"); sub(/\..*/, "", f[2]); toplevel[f[3]] = surface_of[f[2]] }
         match($0, /xdg_toplevel@[0-9]+\.set_title\(".*"\)/) {
             t = substr($0, RSTART, RLENGTH); id = t; sub(/^xdg_toplevel@/, "", id); sub(/\..*/, "", id)
             sub(/^[^"]*"/, "", t); sub(/"\)$/, "", t); title[toplevel[id]] = t }
         match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
             focus = substr($0, RSTART, RLENGTH); sub(/.*@/, "", focus) }
         /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
-        END { if (focus != "") print (what == "order" ? order[focus] : title[focus]) }' "$1"
+        END { print (focus == "" ? "" : title[focus]) }' "$1"
 }
-keyboard_title() { keyboard_toplevel "$1" title; }
 keyboard_on() { [ "$(keyboard_title "$1")" = "$2" ]; }
-# The toplevel that has the keyboard is the Nth the client made.
-keyboard_on_toplevel() { [ "$(keyboard_toplevel "$1" order)" = "$2" ]; }
 keyboard_record() { grep -E 'wl_keyboard[@#][0-9]+\.(enter|leave)|set_title' "$1" | tail -4 | tr '\n' ';'; }
 
 # How many pixels of the whole screen have the colour ("rr gg bb", lower case).
