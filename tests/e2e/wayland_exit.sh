@@ -54,29 +54,39 @@ destroys_main() {
 messages() { grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$protocol" | tail -5; }
 drawn() { [ "$(red_pixels)" -gt 50 ]; }
 asks() { grep -q 'set_title("Confirm")' "$protocol"; }
+# Every key press that reached the program is in its record of the protocol.
+presses() { grep -c 'wl_keyboard[@#][0-9]*\.key([0-9]*, [0-9]*, [0-9]*, 1)$' "$protocol"; }
 # Keys typed blind through the nested compositor get lost now and then when
-# every core is busy: a run whose keys did not all arrive (the program alive,
-# and painting once the curve grows, but no curve or no question) is begun
-# again, at most three times in all. A program that ignores the keys fails on
-# the fourth. The main window is titled Rozvinka, the question Confirm, and
-# the message with the program's file name (rozvinka), up to its first dot,
-# all but its first letter in lower case.
+# every core is busy. outcome waits for what the keys just sent should bring
+# about: when it does not come, and not all of the key presses reached the
+# program, the run is begun again (at most three times in all; the fourth
+# fails); when they all did, the program is given the whole deadline, and
+# fails without it.
 lost=0
+outcome() { # what, key presses sent since presses_before, test...
+    local what=$1 sent=$2
+    shift 2
+    E2E_PATIENCE=5 wait_until "$@" && return 0
+    running || fail "$what: the program ended with $(wait "$pid"; echo $?): $(messages)"
+    if [ $(($(presses) - presses_before)) -ge "$sent" ]; then
+        wait_until "$@" && return 0
+        fail "$what: not so, though its $sent key presses reached the program"
+    fi
+    lost=$((lost + 1))
+    [ $lost -le 3 ] || fail "$what: not so, and its keys were lost for the fourth time"
+    echo "run $run: $what: not so, and its keys were lost; begun again"
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    pid=
+    return 1
+}
+# The main window is titled Rozvinka, the question Confirm, and the message
+# with the program's file name (rozvinka), up to its first dot, all but its
+# first letter in lower case.
 name=$(basename "$program")
 name=${name%%.*}
 rest=${name:1}
 message_title=${name:0:1}${rest,,}
-keys_lost() { # what did not happen, and whether the curve was growing
-    running || fail "$1, and the program ended with $(wait "$pid"; echo $?): $(messages)"
-    commits_before=$(commits)
-    [ "$2" = still ] || wait_until painting || fail "$1, and the program stopped painting"
-    lost=$((lost + 1))
-    [ $lost -le 3 ] || fail "$1, for the fourth time"
-    echo "run $run: $1; begun again"
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-    pid=
-}
 
 for ((run = 1; run <= runs; run++)); do
     rm -f "$witness" "$slowed"
@@ -98,42 +108,31 @@ for ((run = 1; run <= runs; run++)); do
     commits_before=$(commits)
     wait_until painted || fail "the window painted nothing after it got the keyboard"
     # d = 1, r left empty, and OK: the message, closed by its OK.
+    presses_before=$(presses)
     xdotool type --delay 20 1
     xdotool key --delay 20 Tab Tab Tab Return
-    E2E_PATIENCE=5 wait_until keyboard_on "$protocol" "$message_title" || {
-        keys_lost "1 and OK with r empty showed no message" still
-        run=$((run - 1))
-        continue
-    }
-    commits_before=$(commits)
+    outcome "1 and OK with r empty show the message" 5 keyboard_on "$protocol" "$message_title" ||
+        { run=$((run - 1)); continue; }
+    presses_before=$(presses) commits_before=$(commits)
     xdotool key Return
-    E2E_PATIENCE=5 wait_until keyboard_on "$protocol" Rozvinka || {
-        keys_lost "OK did not close the message" still
-        run=$((run - 1))
-        continue
-    }
+    outcome "OK closes the message" 1 keyboard_on "$protocol" Rozvinka ||
+        { run=$((run - 1)); continue; }
     # Back on OK once the window has painted with the keyboard; r is two
     # fields back. r = 1 and OK, then Konec while the curve grows.
     wait_until painted || fail "the window painted nothing after the message closed"
-    commits_before=$(commits)
+    presses_before=$(presses) commits_before=$(commits)
     xdotool key --delay 20 shift+Tab shift+Tab
     xdotool type --delay 20 1
     xdotool key --delay 20 Tab Tab Return
-    E2E_PATIENCE=5 wait_until painting || {
-        keys_lost "1 : 1 and OK drew no curve" still
-        run=$((run - 1))
-        continue
-    }
+    outcome "1 : 1 and OK draw the curve" 8 painting || { run=$((run - 1)); continue; }
+    presses_before=$(presses)
     xdotool key --delay 20 Tab Tab Tab Tab space
-    E2E_PATIENCE=5 wait_until asks || {
-        keys_lost "Konec did not ask" growing
-        run=$((run - 1))
-        continue
-    }
+    outcome "Konec asks" 5 asks || { run=$((run - 1)); continue; }
     wait_until keyboard_on "$protocol" Confirm ||
         fail "the question did not get the keyboard: $(keyboard_record "$protocol")"
+    presses_before=$(presses)
     xdotool key Return
-    wait_for_exit "$pid" || fail "the process was still there $E2E_PATIENCE s after Yes"
+    outcome "Yes ends the process" 1 has_ended "$pid" || { run=$((run - 1)); continue; }
     wait "$pid"
     status=$?
     pid=
