@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 namespace rozvinka {
@@ -83,6 +84,8 @@ QPushButton *MessageBox::addButton(const QString &text)
     // Auto-default, as in any dialog: Enter presses the button with the focus.
     auto *button = new QPushButton(text, this);
     connect(button, &QPushButton::clicked, this, [this, button] {
+        if (m_isEnding)
+            return;
         m_clicked = button;
         accept();
     });
@@ -120,6 +123,8 @@ void MessageBox::keyPressEvent(QKeyEvent *event)
 
 void MessageBox::reject()
 {
+    if (m_isEnding)
+        return;
     if (!m_clicked)
         m_clicked = m_escape;
     QDialog::reject();
@@ -131,18 +136,42 @@ void MessageBox::done(int result)
         QDialog::done(result);
         return;
     }
-    // A dialog that closes destroys its native window at once. On Wayland the
-    // toolkit's event thread may be handling, that very moment, the frame
-    // callback of the paint that the closing key or click made, and the window
-    // would be destroyed under it. Hidden instead, the box keeps its native
-    // window until the box itself is deleted (see standard_boxes.cpp), and
-    // the loop of exec() ends all the same.
+    // A dialog that closes destroys its native window at once, and a hidden
+    // one drops its surface. On Wayland either races with the toolkit's event
+    // thread while a frame callback of the window's last paint is being
+    // handled there (Qt 6.4 aborts, or frees the callback twice). The box
+    // therefore stops painting, asks for one more frame and, once the
+    // toolkit delivers it (no callback is then outstanding), hides instead
+    // of closing. It keeps its native window until the box itself is deleted
+    // (see standard_boxes.cpp); the loop of exec() ends at the hide.
+    if (m_isEnding)
+        return;
+    m_isEnding = true;
     setResult(result);
+    setUpdatesEnabled(false);
+    QWindow *window = windowHandle();
+    if (!window || !window->isExposed()) {
+        endHidden();
+        return;
+    }
+    window->installEventFilter(this);
+    window->requestUpdate();
+    // A compositor that does not show the box sends no frame: it goes then.
+    QTimer::singleShot(FrameWaitLimit, this, &MessageBox::endHidden);
+}
+
+void MessageBox::endHidden()
+{
+    if (!m_isEnding)
+        return;
+    m_isEnding = false;
     hide();
-    emit finished(result);
-    if (result == Accepted)
+    setUpdatesEnabled(true);
+    const int ended = result();
+    emit finished(ended);
+    if (ended == Accepted)
         emit accepted();
-    else if (result == Rejected)
+    else if (ended == Rejected)
         emit rejected();
 }
 
@@ -214,6 +243,11 @@ void MessageBox::showEvent(QShowEvent *event)
 
 bool MessageBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // The frame that done() waits for; it paints nothing.
+    if (m_isEnding && watched == windowHandle() && event->type() == QEvent::UpdateRequest) {
+        endHidden();
+        return true;
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose
         && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);

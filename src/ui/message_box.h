@@ -52,7 +52,8 @@ public:
     bool isWrapped() const;
 
     // Ends the box with this result. On Wayland the box is hidden, not
-    // closed: it keeps its native window until it is deleted.
+    // closed, once its last frame is acknowledged: it keeps its native window
+    // until it is deleted.
     void done(int result) override;
 
 protected:
@@ -63,7 +64,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // How long a closing box waits on Wayland for its frame (see done()).
+    static constexpr int FrameWaitLimit = 1000; // ms
+
     void layOut();
+    void endHidden();
 
     Icon m_icon;
     QLabel *m_text = nullptr;
@@ -73,6 +78,8 @@ private:
     QPushButton *m_default = nullptr;
     QPushButton *m_escape = nullptr;
     QPushButton *m_clicked = nullptr;
+    // Ended on Wayland, and waiting for the frame that lets it hide.
+    bool m_isEnding = false;
 };
 
 } // namespace rozvinka
