@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Preloaded into the program by the Wayland exit test: widens the window in
-// which a Wayland window can be destroyed under the toolkit's event thread.
-// That thread handles a window's frame callback with the window's frame lock
-// held, and resets the window's frame timer on the way. This library stands
-// in for the timer's reset: on any thread but the main one it holds that
-// thread there for 30 ms, so that a window destroyed while its last paint is
-// acknowledged is destroyed, nearly always, with the lock still taken (which
-// the toolkit reports as "QMutex: destroying locked mutex"). The first time
-// it holds a thread, it creates the file named by SLOW_FRAME_WITNESS: a run
-// without it was not slowed.
+// Preloaded into the program by the Wayland exit test: widens the windows in
+// which the toolkit's Wayland event thread, handling a window's frame
+// callback, races with the main thread hiding or destroying that window.
+// The event thread first frees the callback object and forgets it (without
+// the window's frame lock in Qt 6.4), then takes the frame lock and resets
+// the window's frame timer. This library holds that thread 30 ms at each of
+// those points, on any thread but the main one:
+//  - after it frees a wl_callback, before the window forgets it: a window
+//    hidden or destroyed then frees the callback a second time (libwayland
+//    asserts "proxy->refcount > 0");
+//  - in the timer's reset, with the frame lock taken: a window destroyed then
+//    destroys the lock held ("QMutex: destroying locked mutex").
+// The first time it holds a thread, it creates the file named by
+// SLOW_FRAME_WITNESS: a run without it was not slowed.
 #include <QElapsedTimer>
 
 #include <dlfcn.h>
@@ -19,14 +23,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
-void QElapsedTimer::invalidate() noexcept
+namespace {
+
+void holdOffTheMainThread()
 {
-    using Invalidate = void (*)(QElapsedTimer *);
-    static const auto toolkitInvalidate
-        = reinterpret_cast<Invalidate>(dlsym(RTLD_NEXT, "_ZN13QElapsedTimer10invalidateEv"));
-    toolkitInvalidate(this);
     if (syscall(SYS_gettid) == getpid())
         return;
     static std::atomic_flag witnessed;
@@ -38,4 +41,33 @@ void QElapsedTimer::invalidate() noexcept
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
+}
+
+} // namespace
+
+void QElapsedTimer::invalidate() noexcept
+{
+    using Invalidate = void (*)(QElapsedTimer *);
+    static const auto toolkitInvalidate
+        = reinterpret_cast<Invalidate>(dlsym(RTLD_NEXT, "_ZN13QElapsedTimer10invalidateEv"));
+    toolkitInvalidate(this);
+    holdOffTheMainThread();
+}
+
+struct wl_proxy;
+
+extern "C" void wl_proxy_destroy(wl_proxy *proxy)
+{
+    using Destroy = void (*)(wl_proxy *);
+    using ClassOf = const char *(*)(wl_proxy *);
+    // libwayland comes with the platform plugin, outside the global scope
+    // that RTLD_NEXT searches; by the first proxy it is loaded.
+    static void *const wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    static const auto waylandDestroy
+        = reinterpret_cast<Destroy>(dlsym(wayland, "wl_proxy_destroy"));
+    static const auto classOf = reinterpret_cast<ClassOf>(dlsym(wayland, "wl_proxy_get_class"));
+    const bool isCallback = std::strcmp(classOf(proxy), "wl_callback") == 0;
+    waylandDestroy(proxy);
+    if (isCallback)
+        holdOffTheMainThread();
 }
