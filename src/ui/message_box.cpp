@@ -140,23 +140,25 @@ void MessageBox::done(int result)
     // one drops its surface. On Wayland either races with the toolkit's event
     // thread while a frame callback of the window's last paint is being
     // handled there (Qt 6.4 aborts, or frees the callback twice). The box
-    // therefore stops painting, asks for one more frame and, once the
-    // toolkit delivers it (no callback is then outstanding), hides instead
-    // of closing. It keeps its native window until the box itself is deleted
-    // (see standard_boxes.cpp); the loop of exec() ends at the hide.
+    // therefore stops painting, asks for one more frame and hides, instead
+    // of closing, once no callback is outstanding: when the toolkit delivers
+    // that frame, or, where a late callback had made the toolkit take the
+    // window for hidden, when the callback exposes it again. It keeps its
+    // native window until the box itself is deleted (see
+    // standard_boxes.cpp); the loop of exec() ends at the hide.
     if (m_isEnding)
         return;
     m_isEnding = true;
     setResult(result);
     setUpdatesEnabled(false);
     QWindow *window = windowHandle();
-    if (!window || !window->isExposed()) {
+    if (!window) {
         endHidden();
         return;
     }
     window->installEventFilter(this);
     window->requestUpdate();
-    // A compositor that does not show the box sends no frame: it goes then.
+    // A compositor that stops showing the box may never answer: it goes then.
     QTimer::singleShot(FrameWaitLimit, this, &MessageBox::endHidden);
 }
 
@@ -243,8 +245,10 @@ void MessageBox::showEvent(QShowEvent *event)
 
 bool MessageBox::eventFilter(QObject *watched, QEvent *event)
 {
-    // The frame that done() waits for; it paints nothing.
-    if (m_isEnding && watched == windowHandle() && event->type() == QEvent::UpdateRequest) {
+    // What done() waits for; neither paints.
+    if (m_isEnding && watched == windowHandle()
+        && (event->type() == QEvent::UpdateRequest
+            || (event->type() == QEvent::Expose && windowHandle()->isExposed()))) {
         endHidden();
         return true;
     }

@@ -65,7 +65,7 @@ protected:
 
 private:
     // How long a closing box waits on Wayland for its frame (see done()).
-    static constexpr int FrameWaitLimit = 1000; // ms
+    static constexpr int FrameWaitLimit = 2000; // ms
 
     void layOut();
     void endHidden();
