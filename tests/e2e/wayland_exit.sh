@@ -56,6 +56,11 @@ drawn() { [ "$(red_pixels)" -gt 50 ]; }
 asks() { grep -q 'set_title("Confirm")' "$protocol"; }
 # Every key press that reached the program is in its record of the protocol.
 presses() { grep -c 'wl_keyboard[@#][0-9]*\.key([0-9]*, [0-9]*, [0-9]*, 1)$' "$protocol"; }
+# The last key events, as key code:state (1 pressed, 0 released), for a message.
+key_record() {
+    sed -n 's/.*wl_keyboard[@#][0-9]*\.key([0-9]*, [0-9]*, \([0-9]*\), \([01]\))$/\1:\2/p' "$protocol" |
+        tail -16 | tr '\n' ' '
+}
 # Keys typed blind through the nested compositor get lost now and then when
 # every core is busy. outcome waits for what the keys just sent should bring
 # about: when it does not come, and not all of the key presses reached the
@@ -70,7 +75,8 @@ outcome() { # what, key presses sent since presses_before, test...
     running || fail "$what: the program ended with $(wait "$pid"; echo $?): $(messages)"
     if [ $(($(presses) - presses_before)) -ge "$sent" ]; then
         wait_until "$@" && return 0
-        fail "$what: not so, though its $sent key presses reached the program"
+        fail "$what: not so, though its $sent key presses reached the program" \
+            "(last keys: $(key_record); $(keyboard_record "$protocol"))"
     fi
     lost=$((lost + 1))
     [ $lost -le 3 ] || fail "$what: not so, and its keys were lost for the fourth time"
