@@ -20,8 +20,10 @@ start_weston() {
     chmod 700 "$runtime"
     export XDG_RUNTIME_DIR=$runtime
     # A closed window goes at once: with the shell's fading out, the
-    # keyboard comes back to the window below it only a second later.
-    printf '[shell]\nclose-animation=none\n' >"$runtime/weston.ini"
+    # keyboard comes back to the window below it only a second later. Keys
+    # do not repeat: a busy machine may hand a client a key's release well
+    # after the repeat delay, and the client would repeat the key meanwhile.
+    printf '[shell]\nclose-animation=none\n[keyboard]\nrepeat-rate=0\n' >"$runtime/weston.ini"
     weston --backend=x11-backend.so --socket=wayland-test --width=1200 --height=900 \
         --idle-time=0 --config="$runtime/weston.ini" >"$runtime/weston.log" 2>&1 &
     compositor=$!
