@@ -39,6 +39,9 @@ running() { kill -0 "$pid" 2>/dev/null; }
 commits() { grep -c 'wl_surface[@#][0-9]*\.commit()' "$protocol"; }
 painting() { [ "$(commits)" -gt $((commits_before + 10)) ]; }
 painted() { [ "$(commits)" -gt "$commits_before" ]; }
+# A paint that asked for a frame: d painting its cursor once it has the focus.
+frame_requests() { grep -c 'wl_surface[@#][0-9]*\.frame(' "$protocol"; }
+asked_a_frame() { [ "$(frame_requests)" -gt "$frames_before" ]; }
 # The main window's toplevel must outlive the loop: the process leaves with
 # it, and no request destroys it. Objects are named name@id (name#id from
 # libwayland 1.23 on).
@@ -110,9 +113,10 @@ for ((run = 1; run <= runs; run++)); do
             fail "the window did not get the keyboard: $(keyboard_record "$protocol")"
     }
     # The keyboard's arrival is seen by the toolkit's event thread first; d
-    # has the focus once its cursor is painted, which the next paint shows.
-    commits_before=$(commits)
-    wait_until painted || fail "the window painted nothing after it got the keyboard"
+    # has the focus once its cursor is painted, a paint that asks for a frame
+    # (the commit that answers the compositor's activation may come before).
+    frames_before=$(frame_requests)
+    wait_until asked_a_frame || fail "the window painted nothing after it got the keyboard"
     # d = 1, r left empty, and OK: the message, closed by its OK.
     presses_before=$(presses)
     xdotool type --delay 20 1
