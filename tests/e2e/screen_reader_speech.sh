@@ -86,22 +86,16 @@ keys() { xdotool key --delay 30 "$@"; }
 # typing: it takes the program's events (the text's change, then the focus)
 # in order.
 type_text() { xdotool type --delay 30 "$1"; }
-tab_to() { # button, tabs...
-    local button=$1
-    shift
+follow_focus() { # how it is heard (heard_focus_on, heard_field), what has it, tabs...
+    local heard=$1 target=$2
+    shift 2
     mark=$(($(lines) + 1))
     keys "$@"
-    wait_until heard_focus_on "$button" ||
-        stop "Orca did not follow the focus to $button: $(spoken_since "$mark" | tr '\n' '|')"
+    wait_until "$heard" "$target" ||
+        stop "Orca did not follow the focus to $target: $(spoken_since "$mark" | tr '\n' '|')"
 }
-tab_to_field() { # field, tabs...
-    local field=$1
-    shift
-    mark=$(($(lines) + 1))
-    keys "$@"
-    wait_until heard_field "$field" ||
-        stop "Orca did not follow the focus to $field: $(spoken_since "$mark" | tr '\n' '|')"
-}
+tab_to() { follow_focus heard_focus_on "$@"; }      # button, tabs...
+tab_to_field() { follow_focus heard_field "$@"; }   # field, tabs...
 
 # Presses the focused button with Space, then checks what Orca said of the
 # box it opens, and closes the box with Esc.
