@@ -5,7 +5,14 @@
 # Xvfb picks a free display number itself and reports it on a descriptor
 # (-displayfd), so tests that start at the same moment never race for one.
 # XVFB_WINDOW_MANAGER=none runs the script without a window manager.
+#
+# The whole runs in a session of its own (tests/private_session.sh): nothing
+# of the caller's display, bus or desktop reaches the test.
 set -euo pipefail
+if [ "${1:-}" != --in-private-session ]; then
+    exec bash "$(dirname "$0")/../private_session.sh" bash "$0" --in-private-session "$@"
+fi
+shift
 window_manager=${XVFB_WINDOW_MANAGER:-openbox}
 tools=(Xvfb xdotool xwininfo xprop)
 [ "$window_manager" = none ] || tools+=("$window_manager")
@@ -35,7 +42,6 @@ done
 number=$(head -n 1 "$ready")
 [ -n "$number" ] || { echo "FAIL: Xvfb reported no display"; exit 1; }
 export DISPLAY=":$number"
-unset WAYLAND_DISPLAY XAUTHORITY
 
 if [ "$window_manager" != none ]; then
     "$window_manager" >/dev/null 2>&1 &
