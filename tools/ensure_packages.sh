@@ -34,13 +34,15 @@ PACKAGE_PACKAGES=(file dpkg-dev)
 # catalogue generator (appstream-compose); clang for the fuzz
 # targets; clang-format, whose layout the sources keep; git, for the check in
 # a fresh clone; a session D-Bus with AT-SPI and its Python client, to read
-# the program as a screen reader does, and Orca, to hear what it speaks; the
+# the program as a screen reader does, and Orca, to hear what it speaks;
+# dbus-x11, whose dbus-launch a desktop has and Qt starts where no session
+# bus runs, so that the tests stay their own wherever it is installed; the
 # X session management libraries, for a session manager that logs the
 # program off; the cross compiler for 64-bit ARM and qemu-user, to run the
 # plain libraries' tests as on an ARM machine.
 TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox twm weston qt6-wayland
     desktop-file-utils appstream appstream-compose lintian devscripts clang libclang-rt-dev clang-format git
-    dbus-daemon at-spi2-core python3-pyatspi orca libsm-dev libice-dev g++-aarch64-linux-gnu qemu-user)
+    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca libsm-dev libice-dev g++-aarch64-linux-gnu qemu-user)
 # What the benchmarks need beyond the tests: Google Benchmark; callgrind;
 # XTest, to click as a user does; FLTK, the lightest toolkit as a reference;
 # bc for the ratios.
