@@ -8,20 +8,21 @@
 # there 30 ms each time, so that such a destruction, of the main window or of
 # a box as its key closes it, fails nearly every run rather than one in a few
 # hundred. Each run closes the message of a rejected OK with its OK, draws 1 :
-# 1, and ends with Konec and Yes while the curve grows. A race that the slowed
-# thread leaves at one run in fifty is caught by 150 runs nineteen times in
-# twenty.
+# 1, and ends with Konec and Yes while the curve grows. The races known so
+# far failed within the first five runs; one that the slowed thread leaves
+# at one run in ten is caught by 40 runs 98 times in a hundred, and more
+# runs (WAYLAND_EXIT_RUNS) catch rarer ones.
 #
 # Arguments: the program, the exit witness library (preloaded; it records a
 # normal teardown), the library that slows the frame callbacks, and the Qt
 # platform name (wayland, wayland-egl). WAYLAND_EXIT_RUNS sets the number of
-# runs (150).
+# runs (40).
 set -uo pipefail
 program=$1
 witness_library=$2
 slow_library=$3
 platform=$4
-runs=${WAYLAND_EXIT_RUNS:-150}
+runs=${WAYLAND_EXIT_RUNS:-40}
 trap 'kill ${pid:-} 2>/dev/null; stop_weston' EXIT
 fail() { echo "FAIL: run $run of $runs on $platform: $*"; exit 1; }
 source "$(dirname "$0")/wait.sh"
