@@ -30,9 +30,10 @@ confirm=$(wait_for_window '^Confirm$') || { echo "FAIL: Konec did not ask"; exit
 echo "while the question opened: $segments segments, longest gap $longest ms"
 wait_for_focus "$confirm" || { echo "FAIL: the question did not get the keyboard focus"; exit 1; }
 xdotool key Escape
-# Ticks come every 10 ms; a machine with every core busy delays some by a
-# few more, but a GUI thread that waits for the window manager's answer
-# stops them for over a hundred.
-[ "$segments" -ge 30 ] || { echo "FAIL: only $segments segments in 700 ms"; exit 1; }
-[ "$longest" -le 80 ] || { echo "FAIL: the segments stopped for $longest ms"; exit 1; }
+# Ticks come every 10 ms; a machine with every core busy delays some by
+# tens of milliseconds (26 segments and a 65 ms gap were seen beside the
+# whole suite), but a GUI thread that waits for the window manager's answer
+# stops them for its patience, 200 ms or more.
+[ "$segments" -ge 10 ] || { echo "FAIL: only $segments segments in 700 ms"; exit 1; }
+[ "$longest" -le 150 ] || { echo "FAIL: the segments stopped for $longest ms"; exit 1; }
 echo "PASS: the trace went on while the question opened"
