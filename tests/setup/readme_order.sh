@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The README's two commands as a new user runs them, in a fresh clone of the
+# The README's commands as a new user runs them, in a fresh clone of the
 # committed sources: start the program and close it once its window shows,
-# then run every test, then start the program again. Needs an X display with
-# a window manager (tests/e2e/run_in_xvfb.sh gives one).
+# then run the tests (the fast ones: the whole suite runs in the sources this
+# was called from, and CI runs it in a fresh clone of its own), then start the
+# program again and build the package. Every path that the README names must
+# then exist. Needs an X display with a window manager
+# (tests/e2e/run_in_xvfb.sh gives one).
 set -euo pipefail
 source_tree=$1
 clone=$(mktemp -d)
@@ -40,8 +43,24 @@ run_and_close() {
     echo "PASS: tools/run"
 }
 
+# Every path of the sources or the build that the README names, such as
+# build/rozvinka or docs/testing.md; a path with a wildcard or a placeholder
+# (DIR) is left out.
+missing_paths() {
+    local path
+    grep -o -E '(build|docs|src|tests|tools|data|bench)/[A-Za-z0-9_./-]*' README.md | sort -u |
+        while read -r path; do
+            path=${path%.}
+            [ -e "$path" ] || echo "$path"
+        done
+}
+
 run_and_close
-ROZVINKA_FRESH_CLONE_CHECK=0 bash tools/test
-echo "PASS: tools/test after tools/run"
+bash tools/test --quick
+echo "PASS: tools/test --quick after tools/run"
 run_and_close
-echo "PASS: the README's commands in a fresh clone, in either order"
+bash tools/package
+echo "PASS: tools/package after tools/run and tools/test"
+missing=$(missing_paths)
+[ -z "$missing" ] || { echo "FAIL: the README names paths that are not there: $missing"; exit 1; }
+echo "PASS: the README's commands in a fresh clone, in either order, and the paths it names"
