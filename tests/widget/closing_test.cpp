@@ -82,6 +82,7 @@ private slots:
         CurveState state;
         BoxSeen seen;
         BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, Qt::Key_Return);
+        LoopDeadline deadline;
         const int code = RunApplication(*qApp, [&] {
             if (windowFails)
                 throw std::runtime_error("Not enough timers available");
@@ -89,6 +90,9 @@ private slots:
             QTimer::singleShot(0, window.get(), [form = window.get()] { form->Button2->click(); });
             return window;
         });
+        QVERIFY2(!deadline.hasExpired(),
+            windowFails ? "the application did not end after its error box"
+                        : "the application did not end after Konec and Yes");
         QCOMPARE(code, exitCode);
         QVERIFY(closer.hasSeenBox());
         if (!windowFails) {

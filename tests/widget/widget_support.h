@@ -48,11 +48,61 @@ using namespace rozvinka;
 // before the test fails instead of waiting for ever inside the box.
 inline constexpr int BoxPatienceMilliseconds = 10000;
 
+// Watches for a box that nobody answers: one that stands open for the
+// patience without being the box that its owner is answering (`answering`
+// names that one, or null), such as a box that is not modal and so never
+// reported, or a second box opened behind the one being answered. It fails
+// the test, saying which box it was, and closes it, so that the test ends
+// within seconds rather than at CTest's timeout.
+class UnansweredBoxWatch : public QObject
+{
+public:
+    explicit UnansweredBoxWatch(std::function<const QWidget *()> answering = nullptr)
+        : m_answering(std::move(answering))
+    {
+        m_timer.setInterval(50);
+        connect(&m_timer, &QTimer::timeout, this, &UnansweredBoxWatch::look);
+        m_timer.start();
+    }
+
+private:
+    void look()
+    {
+        MessageBox *open = nullptr;
+        const QWidget *answered = m_answering ? m_answering() : nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<MessageBox *>(widget);
+            if (box && box->isVisible() && box != answered)
+                open = box;
+        }
+        if (open != m_box.data()) {
+            m_box = open;
+            m_clock.start();
+            return;
+        }
+        if (!open || !m_clock.hasExpired(BoxPatienceMilliseconds))
+            return;
+        const QByteArray message
+            = QStringLiteral("a box stood open unanswered (%1): %2: %3")
+                  .arg(open->isModal() ? "modal" : "not modal", open->windowTitle(), open->text())
+                  .toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        m_box = nullptr;
+        open->done(QDialog::Rejected);
+    }
+
+    std::function<const QWidget *()> m_answering;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    QPointer<MessageBox> m_box;
+};
+
 // Waits for the next modal box and, once the box has the keyboard, as a
 // user's key would need, lets `inspect` look at it and closes it by sending
 // `key` to it, from inside the box's own event loop. A box that does not get
 // the keyboard or does not close on the key in time fails the test and is
-// closed, so that the test goes on.
+// closed, so that the test goes on; so is any other box that stands open
+// meanwhile (see UnansweredBoxWatch).
 class BoxCloser : public QObject
 {
 public:
@@ -61,6 +111,7 @@ public:
         : m_inspect(std::move(inspect))
         , m_key(key)
         , m_modifiers(modifiers)
+        , m_watch([this] { return m_box.data(); })
     {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, &BoxCloser::poll);
@@ -106,6 +157,7 @@ private:
     QPointer<MessageBox> m_box;
     bool m_seen = false;
     bool m_isKeySent = false;
+    UnansweredBoxWatch m_watch;
 };
 
 // Counts every modal box that opens while it lives and closes each with Esc.
@@ -130,6 +182,30 @@ private:
     QTimer m_timer;
     QPointer<QWidget> m_last;
     int m_count = 0;
+    UnansweredBoxWatch m_watch;
+};
+
+// Ends the application's event loop, and every box's loop inside it, when it
+// runs longer than the patience, so that a test that runs the loop fails
+// saying what it waited for instead of waiting for ever.
+class LoopDeadline : public QObject
+{
+public:
+    static constexpr int ExitCode = -99;
+    explicit LoopDeadline(int milliseconds = 2 * BoxPatienceMilliseconds)
+    {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_hasExpired = true;
+            QCoreApplication::exit(ExitCode);
+        });
+        m_timer.start(milliseconds);
+    }
+    bool hasExpired() const { return m_hasExpired; }
+
+private:
+    QTimer m_timer;
+    bool m_hasExpired = false;
 };
 
 // A session manager's query that records what the program did with it.
