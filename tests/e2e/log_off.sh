@@ -48,12 +48,17 @@ if log_off; then
     said 'interact-done cancel' && fail "Yes refused the shut-down"
     wait_gone "$confirm" || fail "Enter did not close the question"
     wmctrl -i -c "$window"
-    wait_for_exit "$pid" || fail "the window's close after Yes did not end the program"
-    wait_for_window '^Confirm$' >/dev/null 2>&1 & asked=$!
-    wait "$pid"
-    status=$?
-    [ $status -eq 0 ] || fail "exit code $status after Yes and the close"
-    kill "$asked" 2>/dev/null
+    # The close either ends the program or, wrongly, asks again.
+    ended_or_asked() { has_ended "$pid" || visible_window '^Confirm$' >/dev/null; }
+    if ! wait_until ended_or_asked; then
+        fail "the window's close after Yes did not end the program"
+    elif ! has_ended "$pid"; then
+        fail "the window's close after Yes asked the question again"
+    else
+        wait "$pid"
+        status=$?
+        [ $status -eq 0 ] || fail "exit code $status after Yes and the close"
+    fi
 fi
 pid=
 [ $failures -eq 0 ] && echo "PASS: log-off asks, No refuses it, Yes lets it go on"
