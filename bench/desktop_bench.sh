@@ -15,6 +15,7 @@ bin=$1
 rounds=${ROUNDS:-21}
 idle_rounds=${IDLE_ROUNDS:-5}
 source "$(dirname "$0")/../tests/e2e/screenshot.sh"
+source "$(dirname "$0")/../tests/e2e/window.sh"
 
 # A session bus, as every desktop has; Qt talks to it at start-up.
 read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
@@ -78,17 +79,16 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n"
 shot=$(mktemp --suffix=.ppm)
 idle_cpu() { # program title [curve]; prints CPU nanoseconds over 10 s, or nothing
     "$1" &
-    local p=$! w before after x y
-    w=$(xdotool search --sync --onlyvisible --name "^$2\$" | head -1)
+    local p=$! window before after
+    window=$(xdotool search --sync --onlyvisible --name "^$2\$" | head -1)
     sleep 0.5
     if [ "${3:-}" = curve ]; then
-        xdotool type 1; xdotool key Tab; xdotool type 1; xdotool key Tab Tab Return
+        type_ratio_and_ok 1 1
         sleep 4.5
         # Counted only when the finished curve is on the screen.
-        read -r x y < <(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4}
-            /Absolute upper-left Y/ {y = $4} END {print x, y}')
+        client_origin
         screenshot "$shot"
-        if [ "$(screen_pixel "$shot" $((x + 416 + 340)) $((y + 40 + 476)))" != "#000000" ]; then
+        if [ "$(image_pixel "$shot" 340 476)" != "#000000" ]; then
             kill $p; wait $p 2>/dev/null
             return
         fi

@@ -6,6 +6,7 @@
 # Run without a window manager; the window takes the keyboard itself.
 set -uo pipefail
 gaps=$1 program=$2
+source "$(dirname "$0")/../report.sh"
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
@@ -13,27 +14,24 @@ xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_REQUEST_FRAME_EXTENTS
 
 "$program" &
 pid=$!
-window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appear"; exit 1; }
-wait_for_focus "$window" || { echo "FAIL: the window did not take the keyboard focus"; exit 1; }
-xdotool type --delay 30 1
-xdotool key Tab
-xdotool type --delay 30 1
-xdotool key Tab Tab Return
+window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
+wait_for_focus "$window" || stop "the window did not take the keyboard focus"
+type_ratio_and_ok 1 1
 # The trace is under way once segments come.
 tracing() { read -r count _ < <("$gaps" "$window" 100) && [ "$count" -gt 3 ]; }
-wait_until tracing || { echo "FAIL: no trace began"; exit 1; }
+wait_until tracing || stop "no trace began"
 
 # Konec, clicked once the paints are watched, and 700 ms of them.
 read -r segments longest < <("$gaps" "$window" 700 \
     xdotool mousemove --window "$window" "${konec[@]}" click 1)
-confirm=$(wait_for_window '^Confirm$') || { echo "FAIL: Konec did not ask"; exit 1; }
+confirm=$(wait_for_window '^Confirm$') || stop "Konec did not ask"
 echo "while the question opened: $segments segments, longest gap $longest ms"
-wait_for_focus "$confirm" || { echo "FAIL: the question did not get the keyboard focus"; exit 1; }
+wait_for_focus "$confirm" || stop "the question did not get the keyboard focus"
 xdotool key Escape
 # Ticks come every 10 ms; a machine with every core busy delays some by
 # tens of milliseconds (26 segments and a 65 ms gap were seen beside the
 # whole suite), but a GUI thread that waits for the window manager's answer
 # stops them for its patience, 200 ms or more.
-[ "$segments" -ge 10 ] || { echo "FAIL: only $segments segments in 700 ms"; exit 1; }
-[ "$longest" -le 150 ] || { echo "FAIL: the segments stopped for $longest ms"; exit 1; }
-echo "PASS: the trace went on while the question opened"
+[ "$segments" -ge 10 ] || stop "only $segments segments in 700 ms"
+[ "$longest" -le 150 ] || stop "the segments stopped for $longest ms"
+conclude "the trace went on while the question opened"

@@ -8,8 +8,7 @@ manager=$1 program=$2
 work=$(mktemp -d)
 source "$(dirname "$0")/wait.sh"
 trap 'kill ${pid:-} ${manager_pid:-} 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../report.sh"
 
 said() { grep -qx "$1" "$work/manager.log"; }
 # Starts a session manager and the program as its client; asks for the
@@ -61,5 +60,4 @@ if log_off; then
     fi
 fi
 pid=
-[ $failures -eq 0 ] && echo "PASS: log-off asks, No refuses it, Yes lets it go on"
-exit $((failures > 0))
+conclude "log-off asks, No refuses it, Yes lets it go on"

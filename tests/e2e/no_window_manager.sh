@@ -6,30 +6,25 @@
 set -uo pipefail
 program=$1
 shot=$(mktemp --suffix=.ppm)
+source "$(dirname "$0")/../report.sh"
 source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/wait.sh"
+source "$(dirname "$0")/window.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
 "$program" &
 pid=$!
-window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appear"; exit 1; }
+window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 wait_for_focus "$window" ||
-    { echo "FAIL: the window did not take the keyboard focus (focus: $(xdotool getwindowfocus 2>&1))"; exit 1; }
+    stop "the window did not take the keyboard focus (focus: $(xdotool getwindowfocus 2>&1))"
 # Keys go to whatever window has the focus; none is chosen here.
-xdotool type --delay 30 1
-xdotool key Tab
-xdotool type --delay 30 1
-xdotool key Tab Tab Return
-info=$(xwininfo -id "$window")
-x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+type_ratio_and_ok 1 1
+client_origin
+# The curve's point at 360 degrees for 1 : 1.
 curve_drawn() {
     screenshot "$shot"
-    [ "$(screen_pixel "$shot" $((x + 416 + 340)) $((y + 40 + 476)))" = "#000000" ]
+    [ "$(image_pixel "$shot" 340 476)" = "#000000" ]
 }
-if wait_until curve_drawn; then
-    echo "PASS: typed keys reached d, r and OK without a window manager"
-    exit 0
-fi
-echo "FAIL: the keys typed at start drew no curve (focus: $(xdotool getwindowfocus 2>&1))"
-exit 1
+wait_until curve_drawn ||
+    stop "the keys typed at start drew no curve (focus: $(xdotool getwindowfocus 2>&1))"
+conclude "typed keys reached d, r and OK without a window manager"

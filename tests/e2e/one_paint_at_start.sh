@@ -6,8 +6,7 @@
 # plain Qt window with one label gives, which paints once by construction.
 set -uo pipefail
 watcher=$1 program=$2 reference=$3
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../report.sh"
 read -r _ _ once _ < <("$watcher" "$reference")
 echo "one paint of a Qt window: $once whole-area damage report(s)"
 [ "${once:-0}" -ge 1 ] || fail "the reference window was not seen painting"
@@ -18,4 +17,4 @@ for round in 1 2 3; do
     [ "$changes" = 0 ] || fail "the size changed after the map"
     [ "${outer_width}x${outer_height}" = 995x686 ] || fail "outer size"
 done
-exit $((failures > 0))
+conclude "the window was mapped at its size and painted whole once"

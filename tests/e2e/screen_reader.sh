@@ -13,8 +13,7 @@ read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 -
     paste -s -d ' ')
 export DBUS_SESSION_BUS_ADDRESS=$bus_address
 trap 'rm -f "$windows"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$bus_pid" 2>/dev/null' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../report.sh"
 
 listed() { /usr/bin/python3 "$(dirname "$0")/accessible_windows.py" >"$windows" 2>/dev/null; }
 lists() { listed && grep -qxF "$1" "$windows"; }
@@ -39,7 +38,7 @@ visible_box() { xdotool search --onlyvisible --name '^(Confirm|rozvinka)$' 2>/de
 # Qt offers its widgets to AT-SPI when a screen reader runs, or when told to.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
-window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appear"; exit 1; }
+window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 wait_for_focus "$window" || fail "the window did not get the keyboard focus"
 wait_until lists_only_the_window || fail "the windows listed at start: $(tr '\n' ';' <"$windows")"
 
@@ -51,5 +50,4 @@ enter_and_ok 1 0
 expect_alert rozvinka "Floating point division by zero." "OK with 1 : 0"
 wait_until lists_only_the_window || fail "the windows listed after the boxes: $(tr '\n' ';' <"$windows")"
 
-[ $failures -eq 0 ] && echo "PASS: every box is an alert with its title and text" || echo "$failures failure(s)"
-exit $((failures > 0))
+conclude "every box is an alert with its title and text"

@@ -27,9 +27,7 @@ finish() {
     rm -rf "$home"
 }
 trap finish EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-stop() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../report.sh"
 
 # Each utterance of the log on a line of its own, from line $1 on.
 spoken_since() {
@@ -132,5 +130,4 @@ type_text 0
 tab_to OK Tab Tab
 expect_spoken rozvinka "Floating point division by zero." OK "OK with 1 : 0"
 
-[ $failures -eq 0 ] || exit 1
-echo "PASS: Orca spoke each box as an alert: its title, its text once, its focused button"
+conclude "Orca spoke each box as an alert: its title, its text once, its focused button"

@@ -10,23 +10,14 @@ program=$1
 witness_library=$2
 shot=$(mktemp --suffix=.ppm)
 witness=$(mktemp -u)
+source "$(dirname "$0")/../report.sh"
 source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
 trap 'rm -f "$shot" "$witness"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# The client area's top-left on the screen, and the image area's within it.
-client_origin() {
-    local info
-    info=$(xwininfo -id "$window")
-    origin_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    origin_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-}
 # The colour at a point of the image area of the last screenshot, as #RRGGBB.
-pixel() { screen_pixel "$shot" $((origin_x + 416 + $1)) $((origin_y + 40 + $2)); }
+pixel() { image_pixel "$shot" "$1" "$2"; }
 expect_pixel() { # x y colour what
     local got
     got=$(pixel "$1" "$2")
@@ -46,7 +37,6 @@ labels_drawn() {
     [ "$(count_in_client 24 256 75 29 FF0000)" -gt 20 ]
 }
 count_in_client() { screen_count "$shot" $((origin_x + $1)) $((origin_y + $2)) "$3" "$4" "$5"; }
-is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # The main window's controls are drawn in its own X window, none has one apart.
 no_child_windows() { # after what
     xwininfo -children -id "$window" | grep -q '^ *0 children' ||
@@ -74,13 +64,13 @@ observe() { sleep 1; }
 
 LD_PRELOAD=$witness_library EXIT_WITNESS=$witness "$program" &
 pid=$!
-window=$(wait_for_window '^Rozvinka$') || { echo "FAIL: the window did not appear"; exit 1; }
+window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 # Shown, framed and placed by the window manager, and given the keyboard.
 wait_for_focus "$window" || fail "the window did not get the keyboard focus"
 client_origin
 # The frame, of the design's outer size, centred; the client inside it.
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+size=$(client_geometry "$window" | awk '{print $3 "x" $4}')
 [ "$((origin_x - left)),$((origin_y - top))" = "$(((1280 - 995) / 2)),$(((1024 - 686) / 2))" ] ||
     fail "the frame stands at $((origin_x - left)), $((origin_y - top)), not centred"
 [ "$size" = "$((995 - left - right))x$((686 - top - bottom))" ] ||
@@ -106,10 +96,7 @@ expect_pixel 280 288 "$background" "before OK"
 [ "$(count_in_client 8 17 335 16 000000)" -gt 20 ] || fail "the heading is not drawn black"
 
 # The caret starts in d: type, Tab to r, type, Tab twice to OK, Enter presses it.
-xdotool type --delay 30 1
-xdotool key Tab
-xdotool type --delay 30 1
-xdotool key Tab Tab Return
+type_ratio_and_ok 1 1
 
 wait_for_finished_curve || fail "the curve did not reach its point at 360"
 # The reference scene.
@@ -174,11 +161,7 @@ else
         fail "the question has a minimise or maximise button"
     read -r left right top bottom < <(xprop -id "$confirm" _NET_FRAME_EXTENTS |
         sed 's/.*= //; s/,//g')
-    info=$(xwininfo -id "$confirm")
-    box_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    box_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    box_w=$(awk '/Width:/ {print $2}' <<<"$info")
-    box_h=$(awk '/Height:/ {print $2}' <<<"$info")
+    read -r box_x box_y box_w box_h < <(client_geometry "$confirm")
     frame_w=$((box_w + left + right)) frame_h=$((box_h + top + bottom))
     [ $((box_x - left)) -eq $(((1280 - frame_w) / 2)) ] &&
         [ $((box_y - top)) -eq $(((1024 - frame_h) / 2)) ] ||
@@ -242,6 +225,4 @@ else
     [ -s "$witness" ] || fail "the process left without the usual teardown after Yes"
 fi
 pid=
-
-[ $failures -eq 0 ] && echo "PASS: session" || echo "$failures failure(s)"
-exit $(( failures > 0 ))
+conclude session

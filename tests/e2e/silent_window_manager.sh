@@ -10,8 +10,7 @@
 set -uo pipefail
 watcher=$1 program=$2 reference=$3
 xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_REQUEST_FRAME_EXTENTS
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../report.sh"
 # The fewest µs from launch to the window's last paint over three launches,
 # and the client area's size.
 best() { # program -> "µs width height"
@@ -34,4 +33,4 @@ echo "launch to the window drawn: rozvinka $((program_time / 1000)) ms," \
     fail "the window came $(((program_time - reference_time) / 1000)) ms after the reference window"
 [ "${client_width}x${client_height}" = 995x686 ] ||
     fail "the client area is ${client_width} x ${client_height}, not 995 x 686"
-exit $((failures > 0))
+conclude "the window came at once with a window manager that never answers"

@@ -9,13 +9,13 @@ set -uo pipefail
 program=$1
 seconds=${SOAK_SECONDS:-60}
 shot=$(mktemp --suffix=.ppm)
+source "$(dirname "$0")/../report.sh"
 source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 RANDOM=20261220
 
-fail() { echo "FAIL: $*"; exit 1; }
 resident_kib() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
 # Types a text; xdotool would read a leading '-' as an option, so minus signs
 # at the front go as key presses.
@@ -44,20 +44,20 @@ close_boxes() {
     for _ in $(seq 10); do
         box=$(open_box)
         if [ -z "$box" ]; then
-            wait_for_focus "$window" || fail "the window did not get the keyboard back after a box"
+            wait_for_focus "$window" || stop "the window did not get the keyboard back after a box"
             return 0
         fi
-        wait_for_focus "$box" || fail "the box '$(xdotool getwindowname "$box")' did not get the keyboard focus"
+        wait_for_focus "$box" || stop "the box '$(xdotool getwindowname "$box")' did not get the keyboard focus"
         xdotool key Escape
-        wait_gone "$box" || fail "the box '$(xdotool getwindowname "$box")' did not close"
+        wait_gone "$box" || stop "the box '$(xdotool getwindowname "$box")' did not close"
     done
-    fail "boxes kept coming"
+    stop "boxes kept coming"
 }
 
 "$program" &
 pid=$!
-window=$(wait_for_window '^Rozvinka$') || fail "the window did not appear"
-wait_for_focus "$window" || fail "the window did not get the keyboard focus"
+window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
+wait_for_focus "$window" || stop "the window did not get the keyboard focus"
 
 texts=("1" "2" "-3" "0" "\$1F" "x" "1.5" " 7" "-2147483648" "2147483647" "ř" "--1" "10" "")
 # Client positions: OK, Nové zadání, Konec, the d field, the r field.
@@ -84,7 +84,7 @@ expect_d_message() {
     xdotool key ctrl+a BackSpace
     xdotool type x
     click_client "${ok[@]}"
-    wait_until has_open_box || fail "OK with x in d showed no message"
+    wait_until has_open_box || stop "OK with x in d showed no message"
 }
 has_open_box() { [ -n "$(open_box)" ]; }
 actions=0
@@ -110,7 +110,7 @@ while [ $SECONDS -lt $end ]; do
     actions=$((actions + 1))
     sleep 0.05
     close_boxes
-    kill -0 "$pid" 2>/dev/null || fail "the program ended after $actions actions"
+    kill -0 "$pid" 2>/dev/null || stop "the program ended after $actions actions"
     sample_memory
 done
 close_boxes
@@ -120,7 +120,7 @@ echo "actions: $actions ($checks d messages checked); resident memory: ${early_l
 if [ -n "$early_low" ] && [ -n "$late_low" ]; then
     growth_per_minute=$(((late_low - early_low) * 60 / (seconds - 20)))
     echo "growth: $growth_per_minute KiB per minute"
-    [ $growth_per_minute -le 1024 ] || fail "resident memory grows by $growth_per_minute KiB per minute"
+    [ $growth_per_minute -le 1024 ] || stop "resident memory grows by $growth_per_minute KiB per minute"
 fi
 
 # The picture still follows the last accepted ratio.
@@ -128,17 +128,15 @@ click_client "${new[@]}"
 click_client "${dfield[@]}"; xdotool type 1
 click_client "${rfield[@]}"; xdotool type 1
 click_client "${ok[@]}"
-info=$(xwininfo -id "$window")
-x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-pixel() { screen_pixel "$shot" $((x + 416 + $1)) $((y + 40 + $2)); }
+client_origin
+pixel() { image_pixel "$shot" "$1" "$2"; }
 # The curve's point at 360 degrees for 1 : 1.
 finished() {
     screenshot "$shot"
     [ "$(pixel 340 476)" = "#000000" ]
 }
-wait_until finished || fail "the curve for 1 : 1 did not finish"
-[ "$(pixel 340 100)" = "#0000FF" ] || fail "no rolling line for 1 : 1"
-[ "$(pixel 220 194)" = "#000000" ] || fail "no curve point at 180 for 1 : 1"
-[ "$(pixel 10 288)" = "#FFFFFF" ] || fail "the picture was not white after Nové zadání"
-echo "PASS: soak"
+wait_until finished || stop "the curve for 1 : 1 did not finish"
+[ "$(pixel 340 100)" = "#0000FF" ] || stop "no rolling line for 1 : 1"
+[ "$(pixel 220 194)" = "#000000" ] || stop "no curve point at 180 for 1 : 1"
+[ "$(pixel 10 288)" = "#FFFFFF" ] || stop "the picture was not white after Nové zadání"
+conclude soak

@@ -32,7 +32,8 @@ wait_for_window() { wait_until visible_window "$1"; }
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 wait_for_focus() { wait_until has_focus "$1"; }
 
-is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+is_gone() { ! is_viewable "$1"; }
 wait_gone() { wait_until is_gone "$1"; }
 
 has_ended() { ! kill -0 "$1" 2>/dev/null; }

@@ -24,7 +24,7 @@ slow_library=$3
 platform=$4
 runs=${WAYLAND_EXIT_RUNS:-40}
 trap 'kill ${pid:-} 2>/dev/null; stop_weston' EXIT
-fail() { echo "FAIL: run $run of $runs on $platform: $*"; exit 1; }
+source "$(dirname "$0")/../report.sh"
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/weston.sh"
@@ -76,14 +76,14 @@ outcome() { # what, key presses sent since presses_before, test...
     local what=$1 sent=$2
     shift 2
     E2E_PATIENCE=5 wait_until "$@" && return 0
-    running || fail "$what: the program ended with $(wait "$pid"; echo $?): $(messages)"
+    running || stop "$what: the program ended with $(wait "$pid"; echo $?): $(messages)"
     if [ $(($(presses) - presses_before)) -ge "$sent" ]; then
         wait_until "$@" && return 0
-        fail "$what: not so, though its $sent key presses reached the program" \
+        stop "$what: not so, though its $sent key presses reached the program" \
             "(last keys: $(key_record); $(keyboard_record "$protocol"))"
     fi
     lost=$((lost + 1))
-    [ $lost -le 3 ] || fail "$what: not so, and its keys were lost for the fourth time"
+    [ $lost -le 3 ] || stop "$what: not so, and its keys were lost for the fourth time"
     echo "run $run: $what: not so, and its keys were lost; begun again"
     kill "$pid"
     wait "$pid" 2>/dev/null
@@ -99,25 +99,26 @@ rest=${name:1}
 message_title=${name:0:1}${rest,,}
 
 for ((run = 1; run <= runs; run++)); do
+    report_context="run $run of $runs on $platform"
     rm -f "$witness" "$slowed"
     LD_PRELOAD="$witness_library $slow_library" EXIT_WITNESS=$witness SLOW_FRAME_WITNESS=$slowed \
         QT_FATAL_WARNINGS=1 WAYLAND_DEBUG=client WAYLAND_DISPLAY=wayland-test \
         QT_QPA_PLATFORM=$platform "$program" 2>"$protocol" &
     pid=$!
     E2E_PATIENCE=5 wait_until keyboard_on "$protocol" Rozvinka || {
-        running || fail "the program ended at start with $(wait "$pid"; echo $?): $(messages)"
+        running || stop "the program ended at start with $(wait "$pid"; echo $?): $(messages)"
         # Given the keyboard as a user would, when the compositor's seat
         # had none as the window came.
-        wait_until drawn || fail "the window was not drawn"
+        wait_until drawn || stop "the window was not drawn"
         click_red_label
         wait_until keyboard_on "$protocol" Rozvinka ||
-            fail "the window did not get the keyboard: $(keyboard_record "$protocol")"
+            stop "the window did not get the keyboard: $(keyboard_record "$protocol")"
     }
     # The keyboard's arrival is seen by the toolkit's event thread first; d
     # has the focus once its cursor is painted, a paint that asks for a frame
     # (the commit that answers the compositor's activation may come before).
     frames_before=$(frame_requests)
-    wait_until asked_a_frame || fail "the window painted nothing after it got the keyboard"
+    wait_until asked_a_frame || stop "the window painted nothing after it got the keyboard"
     # d = 1, r left empty, and OK: the message, closed by its OK.
     presses_before=$(presses)
     xdotool type --delay 20 1
@@ -130,7 +131,7 @@ for ((run = 1; run <= runs; run++)); do
         { run=$((run - 1)); continue; }
     # Back on OK once the window has painted with the keyboard; r is two
     # fields back. r = 1 and OK, then Konec while the curve grows.
-    wait_until painted || fail "the window painted nothing after the message closed"
+    wait_until painted || stop "the window painted nothing after the message closed"
     presses_before=$(presses) commits_before=$(commits)
     xdotool key --delay 20 shift+Tab shift+Tab
     xdotool type --delay 20 1
@@ -140,17 +141,18 @@ for ((run = 1; run <= runs; run++)); do
     xdotool key --delay 20 Tab Tab Tab Tab space
     outcome "Konec asks" 5 asks || { run=$((run - 1)); continue; }
     wait_until keyboard_on "$protocol" Confirm ||
-        fail "the question did not get the keyboard: $(keyboard_record "$protocol")"
+        stop "the question did not get the keyboard: $(keyboard_record "$protocol")"
     presses_before=$(presses)
     xdotool key Return
     outcome "Yes ends the process" 1 has_ended "$pid" || { run=$((run - 1)); continue; }
     wait "$pid"
     status=$?
     pid=
-    [ $status -eq 0 ] || fail "exit code $status: $(messages)"
-    [ ! -e "$witness" ] || fail "the process went through the usual teardown after Yes"
-    ! destroys_main || fail "the main window was destroyed before the process left"
-    [ -e "$slowed" ] || fail "the frame callbacks were not slowed: the preloaded library took no part"
+    [ $status -eq 0 ] || stop "exit code $status: $(messages)"
+    [ ! -e "$witness" ] || stop "the process went through the usual teardown after Yes"
+    ! destroys_main || stop "the main window was destroyed before the process left"
+    [ -e "$slowed" ] || stop "the frame callbacks were not slowed: the preloaded library took no part"
 done
-echo "PASS: $platform: $runs runs of a message closed, and Konec and Yes, each left at once" \
+report_context=
+conclude "$platform: $runs runs of a message closed, and Konec and Yes, each left at once" \
     "with exit code 0 ($lost begun again for lost keys)"

@@ -12,7 +12,7 @@
 set -uo pipefail
 program=$1
 trap 'kill ${pid:-} 2>/dev/null; stop_weston' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../report.sh"
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/weston.sh"
@@ -21,20 +21,20 @@ start_weston
 protocol=$runtime/protocol.log
 running() { kill -0 "$pid" 2>/dev/null; }
 drawn() { running && [ "$(red_pixels)" -gt 50 ]; }
-black_pixels() { screen_pixels "00 00 00"; }
+black_pixels() { colour_pixels "00 00 00"; }
 # 1 : 1 draws well over a thousand black pixels beyond the window's texts.
 curve_grows() { running && [ "$(black_pixels)" -gt $((text_pixels + 1000)) ]; }
 
 WAYLAND_DEBUG=client WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland "$program" 2>"$protocol" &
 pid=$!
-wait_until drawn || fail "the window was not drawn"
+wait_until drawn || stop "the window was not drawn"
 # The window belongs to its desktop entry: a Wayland shell finds the entry by
 # the toplevel's app id, which must be the entry's file name.
 entry_file=$(dirname "$0")/../../data/cz.rozvinka.rozvinka.desktop
-[ -f "$entry_file" ] || fail "no desktop entry at $entry_file"
+[ -f "$entry_file" ] || stop "no desktop entry at $entry_file"
 entry=$(basename "$entry_file" .desktop)
 app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)")$/\1/p' "$protocol" | sort -u)
-[ "$app_ids" = "$entry" ] || fail "the window's app id is \"$app_ids\", not the entry's \"$entry\""
+[ "$app_ids" = "$entry" ] || stop "the window's app id is \"$app_ids\", not the entry's \"$entry\""
 grep -q 'VmRSS' "/proc/$pid/status" &&
     echo "resident memory on Wayland: $(awk '/VmRSS/ {print $2}' "/proc/$pid/status") KiB"
 # The compositor gives a new window the keyboard when it maps it, but if the
@@ -43,24 +43,24 @@ grep -q 'VmRSS' "/proc/$pid/status" &&
 E2E_PATIENCE=5 wait_until keyboard_on "$protocol" Rozvinka || {
     echo "the window did not get the keyboard at once ($(keyboard_record "$protocol")); clicked"
     click_red_label
-    wait_until keyboard_on "$protocol" Rozvinka || fail "the window did not get the keyboard: $(keyboard_record "$protocol")"
+    wait_until keyboard_on "$protocol" Rozvinka || stop "the window did not get the keyboard: $(keyboard_record "$protocol")"
 }
 text_pixels=$(black_pixels)
 xdotool type --delay 50 1
 xdotool key --delay 50 Tab
 xdotool type --delay 50 1
 xdotool key --delay 50 Tab Tab Return
-wait_until curve_grows || fail "1 : 1 and OK drew no curve"
+wait_until curve_grows || stop "1 : 1 and OK drew no curve"
 xdotool key --delay 50 Tab Tab Tab Tab space
 wait_until keyboard_on "$protocol" Confirm ||
-    fail "Konec did not ask, or the question did not get the keyboard: $(keyboard_record "$protocol")"
+    stop "Konec did not ask, or the question did not get the keyboard: $(keyboard_record "$protocol")"
 xdotool key Return
 wait_for_exit "$pid" || {
-    running && [ "$(red_pixels)" -gt 50 ] && fail "Konec and Yes did not close the window"
-    fail "the window went on Yes, but the process was still there $E2E_PATIENCE s later"
+    running && [ "$(red_pixels)" -gt 50 ] && stop "Konec and Yes did not close the window"
+    stop "the window went on Yes, but the process was still there $E2E_PATIENCE s later"
 }
 wait "$pid"
 status=$?
 pid=
-[ $status -eq 0 ] || fail "exit code $status"
-echo "PASS: Wayland: typed, traced, asked and ended with exit code 0"
+[ $status -eq 0 ] || stop "exit code $status"
+conclude "Wayland: typed, traced, asked and ended with exit code 0"

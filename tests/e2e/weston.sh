@@ -1,6 +1,7 @@
 # A nested Wayland compositor for the end-to-end tests, sourced by them:
 # weston runs in the X display (its X11 back end), so that xdotool's keys
-# reach weston and through it the program. Needs wait.sh and screenshot.sh.
+# reach weston and through it the program. Needs report.sh, wait.sh and
+# screenshot.sh.
 #
 #   start_weston          starts it on socket wayland-test, in a private
 #                         XDG_RUNTIME_DIR ($runtime), and gives it the X focus
@@ -29,14 +30,14 @@ start_weston() {
     compositor=$!
     wait_until test -S "$runtime/wayland-test" || {
         cat "$runtime/weston.log"
-        fail "weston did not start"
+        stop "weston did not start"
     }
-    output=$(wait_until weston_output) || fail "weston's output window did not appear"
+    output=$(wait_until weston_output) || stop "weston's output window did not appear"
     output=$((output)) # as xdotool names windows, in decimal
     # weston hands its keyboard on once its own X window has the X focus; the
     # focus cannot be given before that window is mapped, so it is asked
     # again until it holds.
-    wait_until take_x_focus || fail "weston's output window did not get the X focus"
+    wait_until take_x_focus || stop "weston's output window did not get the X focus"
 }
 stop_weston() {
     kill ${compositor:-} 2>/dev/null
@@ -66,19 +67,15 @@ keyboard_on() { [ "$(keyboard_title "$1")" = "$2" ]; }
 keyboard_record() { grep -E 'wl_keyboard[@#][0-9]+\.(enter|leave)|set_title' "$1" | tail -4 | tr '\n' ';'; }
 
 # How many pixels of the whole screen have the colour ("rr gg bb", lower case).
-screen_pixels() {
-    local magic size maximum
+colour_pixels() {
     screenshot "$runtime/shot.ppm"
-    { read -r magic; read -r size; read -r maximum; } <"$runtime/shot.ppm"
-    tail -c +$((${#magic} + ${#size} + ${#maximum} + 4)) "$runtime/shot.ppm" |
-        od -An -tx1 -v -w3 | grep -c "^ $1\$"
+    screen_pixels "$runtime/shot.ppm" | grep -c "^$1\$"
 }
-red_pixels() { screen_pixels "ff 00 00"; }
+red_pixels() { colour_pixels "ff 00 00"; }
 click_red_label() {
-    local magic width height maximum index
+    local index
     screenshot "$runtime/shot.ppm"
-    { read -r magic; read -r width height; read -r maximum; } <"$runtime/shot.ppm"
-    index=$(tail -c +$((${#magic} + ${#width} + ${#height} + ${#maximum} + 4)) "$runtime/shot.ppm" |
-        od -An -tx1 -v -w3 | grep -n -m1 '^ ff 00 00$' | cut -d: -f1)
-    [ -n "$index" ] && xdotool mousemove $(((index - 1) % width)) $(((index - 1) / width)) click 1
+    ppm_header "$runtime/shot.ppm"
+    index=$(screen_pixels "$runtime/shot.ppm" | grep -n -m1 '^ff 00 00$' | cut -d: -f1)
+    [ -n "$index" ] && xdotool mousemove $(((index - 1) % ppm_width)) $(((index - 1) / ppm_width)) click 1
 }

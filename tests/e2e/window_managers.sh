@@ -17,9 +17,8 @@ mode=$1 program=$2 closer=${3:-}
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
 trap 'kill ${pid:-} ${manager:-} 2>/dev/null; rm -f ${config:-} ${asked:-}' EXIT
-failures=0
-fail() { echo "FAIL: $mode: $*"; failures=$((failures + 1)); }
-stop() { echo "FAIL: $mode: $*"; exit 1; }
+source "$(dirname "$0")/../report.sh"
+report_context=$mode
 
 root=$(xwininfo -root | awk '/Window id:/ {print $4}')
 # The window's ancestor that is a child of the root: its frame, or itself.
@@ -125,5 +124,4 @@ wait "$pid"
 status=$?
 pid=
 [ $status -eq 0 ] || fail "exit code $status after Yes"
-[ $failures -eq 0 ] || exit 1
-echo "PASS: $mode: three questions centred, each with the keyboard, Esc, Esc and Yes"
+conclude "$mode: three questions centred, each with the keyboard, Esc, Esc and Yes"

@@ -8,8 +8,7 @@
 #   check_deb.sh BUILD_DIR PROGRAM CXX_COMPILER
 set -uo pipefail
 build=$1 program=$2 compiler=$3
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../report.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -19,7 +18,7 @@ path=$(library_path "$program") && fail "the program in the build tree has a lib
 # Packed under a umask that would leave folders group-writable: the package
 # must give them the usual modes all the same.
 (umask 002 && cd "$build" && cpack -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1) ||
-    { cat "$work/cpack.log"; fail "cpack failed"; exit 1; }
+    { cat "$work/cpack.log"; stop "cpack failed"; }
 deb=$(ls "$work"/cpack/*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb -x "$deb" "$work/root"
@@ -96,4 +95,4 @@ if hardening-check "$work/probe" | grep -q "^ Control flow integrity: yes"; then
 else
     echo "(control-flow protection: this toolchain's start files lack it, as the probe shows)"
 fi
-exit $((failures > 0))
+conclude "the package is clean, hardened and installs as it should"

@@ -10,32 +10,32 @@ set -uo pipefail
 build=$1 appstreamcli=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../report.sh"
 
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
-    { cat "$work/install.log"; fail "the build could not be installed"; }
+    { cat "$work/install.log"; stop "the build could not be installed"; }
 "$appstreamcli" compose --no-net --print-report=full --origin=rozvinka \
     --result-root="$work/result" "$work/stage" >"$work/compose.log" 2>&1
 status=$?
 cat "$work/compose.log"
-[ $status -eq 0 ] || fail "compose ended with $status"
+[ $status -eq 0 ] || stop "compose ended with $status"
 # Hints are listed as "  E: tag", "  W: tag", "  I: tag" or "  P: tag", the
 # tag in colour. The one finding accepted is the missing homepage (AppStream
 # 1.0 and later), for the reason given in validate_metainfo.sh.
 findings=$(sed 's/\x1b\[[0-9;]*m//g' "$work/compose.log" | grep -E '^ *[EW]: ' |
     grep -vE '^ *W: asv-url-homepage-missing$')
-[ -z "$findings" ] || fail "compose reported errors or warnings: $findings"
-grep -q 'icon-not-found' "$work/compose.log" && fail "compose found no icon"
+[ -z "$findings" ] || stop "compose reported errors or warnings: $findings"
+grep -q 'icon-not-found' "$work/compose.log" && stop "compose found no icon"
 
 catalogue=$(find "$work/result" -name 'rozvinka.xml.gz')
-[ -n "$catalogue" ] || fail "compose wrote no catalogue"
+[ -n "$catalogue" ] || stop "compose wrote no catalogue"
 zcat "$catalogue" >"$work/catalogue.xml"
-grep -q '<id>cz.rozvinka.rozvinka</id>' "$work/catalogue.xml" || fail "the catalogue lists no component"
+grep -q '<id>cz.rozvinka.rozvinka</id>' "$work/catalogue.xml" || stop "the catalogue lists no component"
 for side in 64 128; do
     grep -qE "<icon type=\"cached\" width=\"$side\" height=\"$side\">" "$work/catalogue.xml" ||
-        fail "the catalogue has no ${side} x ${side} icon"
+        stop "the catalogue has no ${side} x ${side} icon"
     cached=$(find "$work/result" -path "*/${side}x${side}/cz.rozvinka.rozvinka.png")
     [ -n "$cached" ] && file "$cached" | grep -q "PNG image data, $side x $side," ||
-        fail "the catalogue's ${side} x ${side} icon is missing or of another size"
+        stop "the catalogue's ${side} x ${side} icon is missing or of another size"
 done
-echo "PASS: the catalogue lists cz.rozvinka.rozvinka with its icons"
+conclude "the catalogue lists cz.rozvinka.rozvinka with its icons"

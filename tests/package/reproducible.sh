@@ -16,7 +16,7 @@ set -uo pipefail
 source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../report.sh"
 release_time=$(dpkg-parsechangelog -l "$source_dir/data/debian/changelog" -S Timestamp)
 copies=("$work/one/rozvinka" "$work/two/a/deeper/path/rozvinka")
 builds=("${copies[0]}/build" "$work/elsewhere/rozvinka-build")
@@ -29,12 +29,12 @@ git -C "${copies[0]}" init -q
 git -C "${copies[0]}" add -A
 GIT_AUTHOR_DATE=@$release_time GIT_COMMITTER_DATE=@$release_time git -C "${copies[0]}" \
     -c user.name=Release -c user.email=release@example.org commit -q -m "Release" ||
-    fail "the release commit could not be made"
+    stop "the release commit could not be made"
 for i in 0 1; do
     (umask "${umasks[i]}" && cd "${copies[i]}" && unset SOURCE_DATE_EPOCH &&
         bash tools/package "${builds[i]}" >"$work/package-$i.log" 2>&1) || {
         cat "$work/package-$i.log"
-        fail "tools/package failed in ${copies[i]}"
+        stop "tools/package failed in ${copies[i]}"
     }
 done
 debs=("${builds[0]}"/*.deb "${builds[1]}"/*.deb)
@@ -46,7 +46,7 @@ for deb in "${debs[@]}"; do
         dpkg-deb --fsys-tarfile "$deb"
     } | TZ=UTC tar -tvi --full-time | awk '{print $4, $5}' | sort -u)
     [ "$stamps" = "$expected" ] ||
-        fail "the files of $deb are stamped $(tr '\n' ';' <<<"$stamps"), not at the release's $expected UTC"
+        stop "the files of $deb are stamped $(tr '\n' ';' <<<"$stamps"), not at the release's $expected UTC"
 done
 sums=$(sha256sum "${debs[@]}" | awk '{print $1}' | sort -u)
 if [ "$(wc -l <<<"$sums")" -eq 1 ]; then
