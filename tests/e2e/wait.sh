@@ -8,7 +8,8 @@
 #   wait_until COMMAND...       COMMAND succeeds
 #   wait_for_window NAME        prints the first visible window whose name
 #                               matches the pattern NAME
-#   wait_for_focus WINDOW       WINDOW has the keyboard focus
+#   wait_for_focus WINDOW       WINDOW has the keyboard focus (else it
+#                               reports where the focus is instead)
 #   wait_gone WINDOW            WINDOW is unmapped or destroyed
 #   wait_for_exit PID           the process has ended (wait for its status)
 
@@ -30,7 +31,25 @@ visible_window() { # name pattern; prints the id and succeeds when one is shown
 wait_for_window() { wait_until visible_window "$1"; }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-wait_for_focus() { wait_until has_focus "$1"; }
+# When the focus does not come, what stood instead is written to standard
+# error: who has the X focus, what the window manager calls active (it
+# marks a window that it refused the focus as demanding attention), and the
+# window's own state.
+wait_for_focus() {
+    wait_until has_focus "$1" && return 0
+    focus_report "$1" >&2
+    return 1
+}
+focus_report() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    echo "waited for the focus on $1 ($(xdotool getwindowname "$1" 2>/dev/null));" \
+        "it is on ${focus:-nothing} ($(xdotool getwindowname "$focus" 2>/dev/null))," \
+        "raw $(xdotool getwindowfocus -f 2>/dev/null);" \
+        "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null); $1 is" \
+        "$(xwininfo -id "$1" 2>/dev/null | awk '/Map State/ {print $3}')," \
+        "$(xprop -id "$1" _NET_WM_STATE WM_HINTS 2>/dev/null | tr '\n' ' ')"
+}
 
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 is_gone() { ! is_viewable "$1"; }
