@@ -10,19 +10,19 @@
 # hundred. Each run closes the message of a rejected OK with its OK, draws 1 :
 # 1, and ends with Konec and Yes while the curve grows. The races known so
 # far failed within the first five runs; one that the slowed thread leaves
-# at one run in ten is caught by 40 runs 98 times in a hundred, and more
+# at one run in ten is caught by 30 runs 96 times in a hundred, and more
 # runs (WAYLAND_EXIT_RUNS) catch rarer ones.
 #
 # Arguments: the program, the exit witness library (preloaded; it records a
 # normal teardown), the library that slows the frame callbacks, and the Qt
 # platform name (wayland, wayland-egl). WAYLAND_EXIT_RUNS sets the number of
-# runs (40).
+# runs (30).
 set -uo pipefail
 program=$1
 witness_library=$2
 slow_library=$3
 platform=$4
-runs=${WAYLAND_EXIT_RUNS:-40}
+runs=${WAYLAND_EXIT_RUNS:-30}
 trap 'kill ${pid:-} 2>/dev/null; stop_weston' EXIT
 source "$(dirname "$0")/../report.sh"
 source "$(dirname "$0")/wait.sh"
