@@ -34,8 +34,8 @@ struct Tracing
     // One tick, going round the curve again and again.
     void tick()
     {
-        if (state.CurrentAngle >= 360.0)
-            state.CurrentAngle = 0.0;
+        if (state.currentAngle >= 360.0)
+            state.currentAngle = 0.0;
         benchmark::DoNotOptimize(AdvanceTracing(state, picture));
     }
 };

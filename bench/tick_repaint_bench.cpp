@@ -3,7 +3,7 @@
 // is repeatable where seconds are not), in an X display, so that the flush to
 // the X server is counted too.
 //
-//   tick_repaint_bench rozvinka <d> <r>  the real window: Timer2Timer, then the
+//   tick_repaint_bench rozvinka <d> <r>  the real window: onTick, then the
 //                                        repaint of what it changed
 //   tick_repaint_bench baseline          only what a tick must do: one 2-pixel
 //                                        segment with QPainter on a 561 x 577
@@ -73,8 +73,8 @@ private:
     rozvinka::PixelPoint point(int angle) const
     {
         rozvinka::CurveState state;
-        state.BaseRadius = 30.0;
-        state.PointDistance = 30.0;
+        state.baseRadius = 30.0;
+        state.pointDistance = 30.0;
         return rozvinka::CurvePoint(state, angle, 280, 288);
     }
 
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
     const int numbers = argc - 2 - (isTrace ? 1 : 0);
 
     rozvinka::CurveState state;
-    std::unique_ptr<rozvinka::TForm1> window;
+    std::unique_ptr<rozvinka::MainWindow> window;
     std::unique_ptr<BaselineArea> baseline;
     std::function<void(int)> tick;
     if (isBaseline) {
@@ -118,19 +118,19 @@ int main(int argc, char *argv[])
         baseline->show();
         tick = [&](int angle) { baseline->tick(angle); };
     } else {
-        window = std::make_unique<rozvinka::TForm1>(state, 96);
+        window = std::make_unique<rozvinka::MainWindow>(state, 96);
         window->show();
         // The one activation resets the tracing: let it happen before OK.
         settle();
-        window->Timer2->stop();
-        window->Edit1->setText(QString::fromLatin1(numbers > 0 ? argv[2] : "1"));
-        window->Edit2->setText(QString::fromLatin1(numbers > 1 ? argv[3] : "1"));
-        window->Button1->click();
-        tick = [&](int) { window->Timer2Timer(window->Timer2); };
+        window->tickTimer->stop();
+        window->dField->setText(QString::fromLatin1(numbers > 0 ? argv[2] : "1"));
+        window->rField->setText(QString::fromLatin1(numbers > 1 ? argv[3] : "1"));
+        window->okButton->click();
+        tick = [&](int) { window->onTick(); };
     }
     // Let the first show and the scene be painted before counting.
     settle();
-    if (!isBaseline && state.AngleLimit != 360.0) {
+    if (!isBaseline && state.angleLimit != 360.0) {
         std::fprintf(stderr, "the tracing did not start\n");
         return 1;
     }
@@ -154,7 +154,7 @@ int main(int argc, char *argv[])
     } else {
         measured_ticks(&tick);
     }
-    if (!isBaseline && state.CurrentAngle != 360.0) {
+    if (!isBaseline && state.currentAngle != 360.0) {
         std::fprintf(stderr, "the curve was not traced\n");
         return 1;
     }

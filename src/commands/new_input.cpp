@@ -5,11 +5,11 @@ namespace rozvinka {
 
 PixelRect ClearForNewInput(CurveState &state, LazyPicture &picture)
 {
-    state.AngleLimit = 0.0;
-    state.CurrentAngle = 0.0;
+    state.angleLimit = 0.0;
+    state.currentAngle = 0.0;
     Picture &surface = picture.get();
-    surface.BrushColor(clWhite);
-    return surface.FillRect(0, 0, picture.width(), picture.height());
+    surface.setBrushColor(clWhite);
+    return surface.fillRect(0, 0, picture.width(), picture.height());
 }
 
 } // namespace rozvinka

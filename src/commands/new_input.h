@@ -6,8 +6,8 @@
 
 namespace rozvinka {
 
-// The picture side of "Nové zadání": stops the tracing (AngleLimit, then
-// CurrentAngle, set to 0), sets the brush white, which creates the picture if
+// The picture side of "Nové zadání": stops the tracing (angleLimit, then
+// currentAngle, set to 0), sets the brush white, which creates the picture if
 // no command has yet, and fills the whole picture white. The window then
 // empties the fields, focuses d, repaints and hides the image area.
 // Returns the pixels changed.

@@ -24,7 +24,7 @@ std::string_view OutcomeText(ParameterOutcome outcome)
 
 ParameterOutcome AcceptParameters(CurveState &state, std::string_view dText, std::string_view rText)
 {
-    state.BaseRadius = 30.0;
+    state.baseRadius = 30.0;
     const auto d = ParseWholeNumber(dText);
     if (!d)
         return ParameterOutcome::DRejected;
@@ -36,10 +36,10 @@ ParameterOutcome AcceptParameters(CurveState &state, std::string_view dText, std
         return *d == 0 ? ParameterOutcome::InvalidOperation : ParameterOutcome::DivisionByZero;
 
     const long double quotient = static_cast<long double>(*d) / static_cast<long double>(*r);
-    state.DistanceRatio = static_cast<double>(quotient);
-    const long double distance = static_cast<long double>(state.DistanceRatio) * state.BaseRadius;
-    state.PointDistance = static_cast<double>(distance);
-    state.AngleLimit = 360.0;
+    state.distanceRatio = static_cast<double>(quotient);
+    const long double distance = static_cast<long double>(state.distanceRatio) * state.baseRadius;
+    state.pointDistance = static_cast<double>(distance);
+    state.angleLimit = 360.0;
     return ParameterOutcome::Accepted;
 }
 

@@ -26,12 +26,12 @@ inline constexpr std::string_view InvalidOperationError = "Invalid floating poin
 // The text that goes with an outcome (a message, an error's text), empty for Accepted.
 std::string_view OutcomeText(ParameterOutcome outcome);
 
-// The OK command up to the drawing: sets BaseRadius to 30 first, whatever
+// The OK command up to the drawing: sets baseRadius to 30 first, whatever
 // follows; parses d, then r (only after d was accepted); then stores
-// DistanceRatio = d / r, formed in extended precision and rounded to a double,
-// PointDistance = DistanceRatio * BaseRadius likewise, and AngleLimit = 360.
-// A rejected text or r = 0 leaves everything but BaseRadius unchanged.
-// CurrentAngle is never touched. The texts are UTF-8.
+// distanceRatio = d / r, formed in extended precision and rounded to a double,
+// pointDistance = distanceRatio * baseRadius likewise, and angleLimit = 360.
+// A rejected text or r = 0 leaves everything but baseRadius unchanged.
+// currentAngle is never touched. The texts are UTF-8.
 ParameterOutcome AcceptParameters(
     CurveState &state, std::string_view dText, std::string_view rText);
 

@@ -51,11 +51,11 @@ std::int32_t TruncateOffset(long double offset)
 PixelPoint CurvePoint(const CurveState &state, double t, std::int32_t cx, std::int32_t cy)
 {
     const long double angle = t;
-    const long double radius = state.BaseRadius;
+    const long double radius = state.baseRadius;
     // The order of the operations is part of the result: each rounds in extended precision.
     const long double a = (P * angle) / 180;
     const long double f = ((radius * angle) * P) / 180;
-    const long double u = static_cast<long double>(state.PointDistance) + radius;
+    const long double u = static_cast<long double>(state.pointDistance) + radius;
     long double sine = 0;
     long double cosine = 0;
     sineAndCosine(a, sine, cosine);

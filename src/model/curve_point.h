@@ -21,9 +21,9 @@ constexpr std::int32_t MaxPixelOffset = 1 << 30;
 std::int32_t TruncateOffset(long double offset);
 
 // The rolling angle t in degrees as the pixel of the curve about the centre
-// (cx, cy): the point bound to the rolling line, at PointDistance from the
-// circle of BaseRadius. Extended precision throughout, offsets truncated toward
-// zero. Reads only BaseRadius and PointDistance.
+// (cx, cy): the point bound to the rolling line, at pointDistance from the
+// circle of baseRadius. Extended precision throughout, offsets truncated toward
+// zero. Reads only baseRadius and pointDistance.
 PixelPoint CurvePoint(const CurveState &state, double t, std::int32_t cx, std::int32_t cy);
 
 } // namespace rozvinka

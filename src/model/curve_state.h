@@ -6,17 +6,17 @@ namespace rozvinka {
 // The state of the curve being drawn. The program keeps one for its whole run,
 // outside the window; the commands and the tracing tick take it by reference.
 //
-// Invariants: AngleLimit is 0.0 (idle) or 360.0 (tracing); CurrentAngle is a
+// Invariants: angleLimit is 0.0 (idle) or 360.0 (tracing); currentAngle is a
 // whole number from 0 to 360, advanced only by the tracing tick and set back to
-// 0 only at activation and by New input; BaseRadius is 0.0 until the first OK
+// 0 only at activation and by New input; baseRadius is 0.0 until the first OK
 // and 30.0 afterwards.
 struct CurveState
 {
-    double BaseRadius = 0.0; // radius of the fixed circle as drawn, pixels
-    double DistanceRatio = 0.0; // d / r of the last accepted OK
-    double PointDistance = 0.0; // DistanceRatio * BaseRadius, pixels
-    double CurrentAngle = 0.0; // rolling angle reached, degrees
-    double AngleLimit = 0.0; // angle at which the tracing stops, degrees
+    double baseRadius = 0.0; // radius of the fixed circle as drawn, pixels
+    double distanceRatio = 0.0; // d / r of the last accepted OK
+    double pointDistance = 0.0; // distanceRatio * baseRadius, pixels
+    double currentAngle = 0.0; // rolling angle reached, degrees
+    double angleLimit = 0.0; // angle at which the tracing stops, degrees
 };
 
 } // namespace rozvinka

@@ -7,20 +7,20 @@ namespace rozvinka {
 
 PixelRect AdvanceTracing(CurveState &state, LazyPicture &lazyPicture)
 {
-    if (!(state.AngleLimit > 0.0))
+    if (!(state.angleLimit > 0.0))
         return {};
 
     Picture &picture = lazyPicture.get();
-    picture.PenColor(clBlack);
-    picture.PenWidth(2);
+    picture.setPenColor(clBlack);
+    picture.setPenWidth(2);
     const std::int32_t cx = picture.width() / 2;
     const std::int32_t cy = picture.height() / 2;
-    const PixelPoint from = CurvePoint(state, state.CurrentAngle, cx, cy);
-    picture.MoveTo(from.x, from.y);
-    if (state.CurrentAngle < state.AngleLimit)
-        state.CurrentAngle += 1.0;
-    const PixelPoint to = CurvePoint(state, state.CurrentAngle, cx, cy);
-    return picture.LineTo(to.x, to.y);
+    const PixelPoint from = CurvePoint(state, state.currentAngle, cx, cy);
+    picture.moveTo(from.x, from.y);
+    if (state.currentAngle < state.angleLimit)
+        state.currentAngle += 1.0;
+    const PixelPoint to = CurvePoint(state, state.currentAngle, cx, cy);
+    return picture.lineTo(to.x, to.y);
 }
 
 } // namespace rozvinka

@@ -9,10 +9,10 @@ namespace rozvinka {
 
 // One tick of the 10 ms tracing timer.
 //
-// Idle (AngleLimit not above 0): does nothing at all, not even set the pen.
+// Idle (angleLimit not above 0): does nothing at all, not even set the pen.
 // Otherwise sets the pen black and 2 pixels wide, moves to the curve's point at
-// CurrentAngle, advances CurrentAngle by one degree while it is below
-// AngleLimit, and draws to the point at the angle now reached. Once the curve is
+// currentAngle, advances currentAngle by one degree while it is below
+// angleLimit, and draws to the point at the angle now reached. Once the curve is
 // complete (360) every tick draws the zero-length segment at the point at 360.
 //
 // The start of each segment is computed afresh from the state, so after an OK

@@ -145,7 +145,7 @@ void Picture::drawNib(std::int64_t x, std::int64_t y, std::uint32_t word, Change
         fillSpan(row, x - before, x + after, word, changes);
 }
 
-PixelRect Picture::LineTo(std::int32_t x, std::int32_t y)
+PixelRect Picture::lineTo(std::int32_t x, std::int32_t y)
 {
     const PixelPoint start = m_position;
     m_position = { x, y };
@@ -214,7 +214,7 @@ PixelRect Picture::LineTo(std::int32_t x, std::int32_t y)
     return changes.rect();
 }
 
-PixelRect Picture::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+PixelRect Picture::drawEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     const std::int64_t left = std::min(x1, x2);
     const std::int64_t right = std::max(x1, x2);
@@ -253,7 +253,7 @@ PixelRect Picture::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
     return changes.rect();
 }
 
-PixelRect Picture::FillRect(
+PixelRect Picture::fillRect(
     std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
     ChangeTracker changes;

@@ -44,13 +44,13 @@ public:
     PixelPoint position() const { return m_position; }
 
     // Set the pen for the lines and outlines drawn after them, and the fill of
-    // Ellipse and FillRect. A pen width below 1 draws as 1.
-    void PenColor(Color color) { m_penColor = color; }
-    void PenWidth(std::int32_t pixels) { m_penWidth = pixels; }
-    void BrushColor(Color color) { m_brushColor = color; }
+    // drawEllipse and fillRect. A pen width below 1 draws as 1.
+    void setPenColor(Color color) { m_penColor = color; }
+    void setPenWidth(std::int32_t pixels) { m_penWidth = pixels; }
+    void setBrushColor(Color color) { m_brushColor = color; }
 
     // Makes (x, y) the current position; changes no pixel.
-    void MoveTo(std::int32_t x, std::int32_t y) { m_position = { x, y }; }
+    void moveTo(std::int32_t x, std::int32_t y) { m_position = { x, y }; }
 
     // Draws a line from the current position to (x, y) and makes (x, y) the
     // current position.
@@ -63,13 +63,13 @@ public:
     // to the end point, not the end point itself. So a zero-length 1-pixel line
     // draws nothing, and a polyline of such lines covers each vertex once:
     //
-    //     MoveTo(0, 0); LineTo(4, 0)    ####.      ('.' is the end point, left free)
+    //     moveTo(0, 0); lineTo(4, 0)    ####.      ('.' is the end point, left free)
     //
     // A wider line puts a square nib of pen-width pixels on every step 0 to n,
     // end point included, with the step at the nib's bottom-right-most centre:
     // for width 2 the nib covers x - 1 .. x and y - 1 .. y. So a zero-length
     // wide line leaves a dot, and every vertex of a polyline is covered.
-    PixelRect LineTo(std::int32_t x, std::int32_t y);
+    PixelRect lineTo(std::int32_t x, std::int32_t y);
 
     // Draws the ellipse inscribed in the box with the opposite corners (x1, y1)
     // and (x2, y2), in either order. The box runs from the smaller to the larger
@@ -78,11 +78,11 @@ public:
     // touches all four sides of that range. Its outline, pen-width pixels thick,
     // lies inside the box in the pen colour; the inside is filled with the brush
     // colour. An empty box draws nothing. The current position is not used.
-    PixelRect Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    PixelRect drawEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
     // Paints every pixel with left <= x < right and top <= y < bottom in the
     // brush colour; no outline.
-    PixelRect FillRect(
+    PixelRect fillRect(
         std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
 private:

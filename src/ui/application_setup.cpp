@@ -45,16 +45,16 @@ void ConfigureApplication(QApplication &app, const QString &executablePath, int 
 
 int RunApplication(QApplication &app, const WindowMaker &makeWindow)
 {
-    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<MainWindow> window;
     try {
-        Form1 = makeWindow();
+        window = makeWindow();
     } catch (const std::exception &error) {
         ShowApplicationError(QString::fromLocal8Bit(error.what()));
         return 1;
     }
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, Form1.get(),
-        &TForm1::commitSessionData, Qt::DirectConnection);
-    Form1->showAtItsPlace();
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
+        &MainWindow::commitSessionData, Qt::DirectConnection);
+    window->showAtItsPlace();
     const int exitCode = app.exec();
     // The window is hidden and nothing is left to save.
     EndAfterEventLoop(exitCode);

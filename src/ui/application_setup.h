@@ -9,7 +9,7 @@ class QString;
 
 namespace rozvinka {
 
-class TForm1;
+class MainWindow;
 
 // The application-wide look and names: Qt's "Windows" style with its own
 // palette (the classic button-face grey), the design's window font at the
@@ -19,7 +19,7 @@ class TForm1;
 void ConfigureApplication(QApplication &app, const QString &executablePath, int dotsPerInch);
 
 // Makes the main window; throws when it cannot be made.
-using WindowMaker = std::function<std::unique_ptr<TForm1>()>;
+using WindowMaker = std::function<std::unique_ptr<MainWindow>()>;
 
 // Makes the main window, shows it and runs the event loop until the program
 // ends, and returns the exit code: 0 after a confirmed close; 1 when the

@@ -68,6 +68,6 @@ int main(int, char *argv[])
     fontConfiguration.wait();
     const int dotsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), dotsPerInch);
-    return rozvinka::RunApplication(
-        app, [&] { return std::make_unique<rozvinka::TForm1>(rozvinka::curveState, dotsPerInch); });
+    return rozvinka::RunApplication(app,
+        [&] { return std::make_unique<rozvinka::MainWindow>(rozvinka::curveState, dotsPerInch); });
 }

@@ -47,7 +47,7 @@ constexpr int FrameFitPatienceMilliseconds = 1000;
 
 } // namespace
 
-TForm1::TForm1(CurveState &state, int dotsPerInch)
+MainWindow::MainWindow(CurveState &state, int dotsPerInch)
     : m_state(state)
     , m_scale(dotsPerInch)
 {
@@ -78,33 +78,34 @@ TForm1::TForm1(CurveState &state, int dotsPerInch)
         m_scroller->addControl(control);
     m_scroller->refresh();
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setTimerType(Qt::PreciseTimer);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(Timer2); });
-    Timer2->start(TracingPeriodMilliseconds);
-    if (!Timer2->isActive())
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    tickTimer->setTimerType(Qt::PreciseTimer);
+    connect(tickTimer, &QTimer::timeout, this, [this] { onTick(); });
+    tickTimer->start(TracingPeriodMilliseconds);
+    if (!tickTimer->isActive())
         throw std::runtime_error("Not enough timers available");
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-QPoint TForm1::InitialPosition(const QSize &desktop)
+QPoint MainWindow::InitialPosition(const QSize &desktop)
 {
     return CentredFramePosition(desktop, OuterSize);
 }
 
-QFont TForm1::designFont(int pixels, bool isBold) const
+QFont MainWindow::designFont(int pixels, bool isBold) const
 {
     return DesignFont(m_scale, pixels, isBold);
 }
 
-void TForm1::place(QWidget *widget, int left, int top, int width, int height)
+void MainWindow::place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(m_scale(left), m_scale(top), m_scale(width), m_scale(height));
 }
 
-QLabel *TForm1::addLabel(QWidget *parent, const QString &text, int left, int top, int fontPixels)
+QLabel *MainWindow::addLabel(
+    QWidget *parent, const QString &text, int left, int top, int fontPixels)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -120,28 +121,29 @@ QLabel *TForm1::addLabel(QWidget *parent, const QString &text, int left, int top
     return label;
 }
 
-void TForm1::createControls()
+void MainWindow::createControls()
 {
     QWidget *window = this;
-    Label2 = addLabel(window,
+    headingLabel = addLabel(window,
         QStringLiteral("Rovnice popisující odvalování po kružnici je dána vztahy"), 8, 17, 13);
-    Label3 = addLabel(window, QStringLiteral("x = (r+d)*cos(t) +r*fi*sin(t),"), 24, 48, 19);
-    Label1 = addLabel(window, QStringLiteral("y = (r+d)*sin(t) - r*fi*cos(t),"), 24, 80, 19);
-    Label5 = addLabel(window,
+    xEquationLabel = addLabel(window, QStringLiteral("x = (r+d)*cos(t) +r*fi*sin(t),"), 24, 48, 19);
+    yEquationLabel
+        = addLabel(window, QStringLiteral("y = (r+d)*sin(t) - r*fi*cos(t),"), 24, 80, 19);
+    meaningLabel = addLabel(window,
         QStringLiteral(
             "kde r je poloměr stojící kružnice, d je vzdálenost tvořícího bodu od kružnice.."),
         12, 120, 0);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Odvalování vně kružnice"), window);
-    GroupBox1->setFont(designFont(16));
-    place(GroupBox1, 16, 160, 385, 185);
+    parameterGroup = new QGroupBox(QStringLiteral("Odvalování vně kružnice"), window);
+    parameterGroup->setFont(designFont(16));
+    place(parameterGroup, 16, 160, 385, 185);
 
-    Label9 = addLabel(
-        GroupBox1, QStringLiteral("Zadejte d/r: d >0  - zkrácená, d < 0 - prodloužená"), 8, 32, 0);
-    Label4 = addLabel(GroupBox1, QStringLiteral("d = 0 prostá rozvinka."), 8, 56, 0);
-    Label10 = addLabel(GroupBox1, QStringLiteral("d : r = "), 8, 96, 0);
-    Label11 = addLabel(GroupBox1, QStringLiteral(":"), 144, 96, 0);
-    for (QLabel *red : { Label10, Label11 }) {
+    signLabel = addLabel(parameterGroup,
+        QStringLiteral("Zadejte d/r: d >0  - zkrácená, d < 0 - prodloužená"), 8, 32, 0);
+    plainCaseLabel = addLabel(parameterGroup, QStringLiteral("d = 0 prostá rozvinka."), 8, 56, 0);
+    ratioLabel = addLabel(parameterGroup, QStringLiteral("d : r = "), 8, 96, 0);
+    colonLabel = addLabel(parameterGroup, QStringLiteral(":"), 144, 96, 0);
+    for (QLabel *red : { ratioLabel, colonLabel }) {
         red->setFont(designFont(23, true));
         QPalette palette = red->palette();
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -150,74 +152,77 @@ void TForm1::createControls()
     }
 
     // The height follows the font: its text height plus 8, 28 at the design density.
-    Edit1 = new EntryField(GroupBox1);
-    place(Edit1, 88, 96, 49, 28);
-    Edit2 = new EntryField(GroupBox1);
-    place(Edit2, 152, 96, 49, 28);
+    dField = new EntryField(parameterGroup);
+    place(dField, 88, 96, 49, 28);
+    rField = new EntryField(parameterGroup);
+    place(rField, 152, 96, 49, 28);
 
-    Button3 = new PushButton(QStringLiteral("Nové zadání"), GroupBox1);
-    place(Button3, 8, 144, 129, 25);
-    Button1 = new PushButton(QStringLiteral("OK"), GroupBox1);
-    Button1->setFont(designFont(16));
-    place(Button1, 280, 144, 75, 25);
+    newInputButton = new PushButton(QStringLiteral("Nové zadání"), parameterGroup);
+    place(newInputButton, 8, 144, 129, 25);
+    okButton = new PushButton(QStringLiteral("OK"), parameterGroup);
+    okButton->setFont(designFont(16));
+    place(okButton, 280, 144, 75, 25);
 
-    Button2 = new PushButton(QStringLiteral("Konec"), window);
-    Button2->setFont(designFont(16));
-    place(Button2, 304, 368, 97, 33);
+    quitButton = new PushButton(QStringLiteral("Konec"), window);
+    quitButton->setFont(designFont(16));
+    place(quitButton, 304, 368, 97, 33);
 
-    Label6 = addLabel(window,
+    radiusNoteLabel = addLabel(window,
         QStringLiteral("Kružnice má vždy poloměr 30 pixelů; tvar určuje jen poměr d : r."), 16, 600,
         13);
 
-    Image1 = new ImageArea(window, m_scale(561), m_scale(577));
-    Image1->move(m_scale(416), m_scale(40));
+    imageArea = new ImageArea(window, m_scale(561), m_scale(577));
+    imageArea->move(m_scale(416), m_scale(40));
 
-    const std::pair<QWidget *, const char *> names[] = { { Image1, "Image1" },
-        { GroupBox1, "GroupBox1" }, { Button1, "Button1" }, { Button2, "Button2" },
-        { Button3, "Button3" }, { Label2, "Label2" }, { Label3, "Label3" }, { Label1, "Label1" },
-        { Label5, "Label5" }, { Label9, "Label9" }, { Label10, "Label10" }, { Edit1, "Edit1" },
-        { Edit2, "Edit2" }, { Label11, "Label11" }, { Label4, "Label4" }, { Label6, "Label6" } };
+    const std::pair<QWidget *, const char *> names[] = { { imageArea, "imageArea" },
+        { parameterGroup, "parameterGroup" }, { okButton, "okButton" },
+        { quitButton, "quitButton" }, { newInputButton, "newInputButton" },
+        { headingLabel, "headingLabel" }, { xEquationLabel, "xEquationLabel" },
+        { yEquationLabel, "yEquationLabel" }, { meaningLabel, "meaningLabel" },
+        { signLabel, "signLabel" }, { ratioLabel, "ratioLabel" }, { dField, "dField" },
+        { rField, "rField" }, { colonLabel, "colonLabel" }, { plainCaseLabel, "plainCaseLabel" },
+        { radiusNoteLabel, "radiusNoteLabel" } };
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    Edit1->setAccessibleName(QStringLiteral("d"));
-    Edit2->setAccessibleName(QStringLiteral("r"));
-    Image1->setAccessibleName(QStringLiteral("Obrázek křivky"));
-    Image1->setDescriber([this] { return describeImage(); });
+    dField->setAccessibleName(QStringLiteral("d"));
+    rField->setAccessibleName(QStringLiteral("r"));
+    imageArea->setAccessibleName(QStringLiteral("Obrázek křivky"));
+    imageArea->setDescriber([this] { return describeImage(); });
 }
 
-QString TForm1::describeImage() const
+QString MainWindow::describeImage() const
 {
-    if (!Image1->picture().existing() || m_state.AngleLimit <= 0.0)
+    if (!imageArea->picture().existing() || m_state.angleLimit <= 0.0)
         return QStringLiteral("Nic se nekreslí.");
     return QStringLiteral("Křivka pro poměr d / r = %1, dosažený úhel %2°.")
-        .arg(QString::number(m_state.DistanceRatio, 'g', 10))
-        .arg(m_state.CurrentAngle);
+        .arg(QString::number(m_state.distanceRatio, 'g', 10))
+        .arg(m_state.currentAngle);
 }
 
-void TForm1::wireEvents()
+void MainWindow::wireEvents()
 {
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { onQuitClicked(); });
+    connect(newInputButton, &QPushButton::clicked, this, [this] { onNewInputClicked(); });
 
     // The tab cycle: OK, Nové zadání, d, r, Konec, and round again.
-    setTabOrder(Button1, Button3);
-    setTabOrder(Button3, Edit1);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Button2);
-    setTabOrder(Button2, Button1);
+    setTabOrder(okButton, newInputButton);
+    setTabOrder(newInputButton, dField);
+    setTabOrder(dField, rField);
+    setTabOrder(rField, quitButton);
+    setTabOrder(quitButton, okButton);
 }
 
-QSize TForm1::scrollExtent() const { return m_scroller->extent(); }
+QSize MainWindow::scrollExtent() const { return m_scroller->extent(); }
 
-void TForm1::setImageVisible(bool isVisible)
+void MainWindow::setImageVisible(bool isVisible)
 {
-    Image1->setVisible(isVisible);
+    imageArea->setVisible(isVisible);
     m_scroller->refresh();
 }
 
-void TForm1::fitOuterSizeOnceFramed()
+void MainWindow::fitOuterSizeOnceFramed()
 {
     // The frame is the window manager's (or on Wayland the toolkit's own);
     // only once it is known can the client size be chosen so that frame and
@@ -230,7 +235,7 @@ void TForm1::fitOuterSizeOnceFramed()
     fitOuterSize();
 }
 
-void TForm1::fitOuterSize()
+void MainWindow::fitOuterSize()
 {
     const QMargins frame = windowHandle()->frameMargins();
     if (!m_isFitAwaited || frame.isNull())
@@ -239,14 +244,14 @@ void TForm1::fitOuterSize()
     resize(OuterSize.shrunkBy(frame));
 }
 
-void TForm1::stopFitting()
+void MainWindow::stopFitting()
 {
     m_isFitAwaited = false;
     if (windowHandle())
         windowHandle()->removeEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle()
         && (event->type() == QEvent::Expose || event->type() == QEvent::Move
@@ -255,18 +260,18 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool TForm1::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !m_wasActivated) {
         m_wasActivated = true;
         const bool handled = QWidget::event(event);
-        RunGuarded(this, [this] { FormActivate(this); });
+        RunGuarded(this, [this] { onActivated(); });
         return handled;
     }
     return QWidget::event(event);
 }
 
-void TForm1::showAtItsPlace()
+void MainWindow::showAtItsPlace()
 {
     // The answer is awaited in an event loop of its own, before the
     // program's: the window is then shown, as without the wait, just before
@@ -281,7 +286,7 @@ void TForm1::showAtItsPlace()
     show();
 }
 
-void TForm1::placeForFirstShow()
+void MainWindow::placeForFirstShow()
 {
     const QMargins frame = m_frameRequest->margins();
     if (frame.isNull())
@@ -294,7 +299,7 @@ void TForm1::placeForFirstShow()
     m_isFrameFitted = true;
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous() || m_wasShown)
@@ -312,7 +317,7 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // While a box is open the window takes no input, and that includes a
     // close request.
@@ -323,7 +328,7 @@ void TForm1::closeEvent(QCloseEvent *event)
             // the ticks stop asking for paints, the loop ends, and the
             // process leaves right after it.
             event->ignore();
-            Timer2->stop();
+            tickTimer->stop();
             QCoreApplication::exit(0);
             return;
         }
@@ -337,35 +342,35 @@ void TForm1::closeEvent(QCloseEvent *event)
         // count a second request that comes while the box is open (the
         // window manager's close after Konec) as already granted.
         event->ignore();
-        QMetaObject::invokeMethod(this, &TForm1::answerCloseRequest, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::answerCloseRequest, Qt::QueuedConnection);
         return;
     }
 }
 
 // True for Yes; an error that ends the handler refuses, as No does.
-bool TForm1::askCloseQuery()
+bool MainWindow::askCloseQuery()
 {
     bool canClose = true;
     bool isAnswered = false;
     RunGuarded(this, [&] {
-        FormCloseQuery(this, canClose);
+        onCloseQuery(canClose);
         isAnswered = true;
     });
     return isAnswered && canClose;
 }
 
-void TForm1::answerCloseRequest()
+void MainWindow::answerCloseRequest()
 {
     if (m_close.answer(askCloseQuery()))
         close();
 }
 
-void TForm1::answerSessionEnd(SessionEndQuery &query)
+void MainWindow::answerSessionEnd(SessionEndQuery &query)
 {
     AnswerSessionEnd(m_close, query, [this] { return askCloseQuery(); });
 }
 
-void TForm1::commitSessionData(QSessionManager &manager)
+void MainWindow::commitSessionData(QSessionManager &manager)
 {
     class ManagerQuery : public SessionEndQuery
     {
@@ -383,18 +388,18 @@ void TForm1::commitSessionData(QSessionManager &manager)
     answerSessionEnd(query);
 }
 
-void TForm1::FormActivate(QObject *)
+void MainWindow::onActivated()
 {
-    m_state.CurrentAngle = 0.0;
-    m_state.AngleLimit = 0.0;
-    Edit1->setFocus();
+    m_state.currentAngle = 0.0;
+    m_state.angleLimit = 0.0;
+    dField->setFocus();
 }
 
-void TForm1::Button1Click(QObject *)
+void MainWindow::onOkClicked()
 {
     RunGuarded(this, [this] {
         const ParameterOutcome outcome
-            = AcceptParameters(m_state, Edit1->text().toStdString(), Edit2->text().toStdString());
+            = AcceptParameters(m_state, dField->text().toStdString(), rField->text().toStdString());
         const std::string_view text = OutcomeText(outcome);
         switch (outcome) {
         case ParameterOutcome::DRejected:
@@ -410,28 +415,29 @@ void TForm1::Button1Click(QObject *)
             break;
         }
         setImageVisible(true);
-        Image1->showChanges(DrawReferenceScene(Image1->picture().get(), m_state));
+        imageArea->showChanges(DrawReferenceScene(imageArea->picture().get(), m_state));
     });
 }
 
-void TForm1::Timer2Timer(QObject *)
+void MainWindow::onTick()
 {
-    RunGuarded(this, [this] { Image1->showChanges(AdvanceTracing(m_state, Image1->picture())); });
+    RunGuarded(
+        this, [this] { imageArea->showChanges(AdvanceTracing(m_state, imageArea->picture())); });
 }
 
-void TForm1::Button2Click(QObject *) { close(); }
+void MainWindow::onQuitClicked() { close(); }
 
-void TForm1::FormCloseQuery(QObject *, bool &canClose) { canClose = ConfirmQuit(this); }
+void MainWindow::onCloseQuery(bool &canClose) { canClose = ConfirmQuit(this); }
 
-void TForm1::Button3Click(QObject *)
+void MainWindow::onNewInputClicked()
 {
     RunGuarded(this, [this] {
-        Edit1->setText(QString());
-        Edit2->setText(QString());
-        Edit1->setFocus();
-        Image1->showChanges(ClearForNewInput(m_state, Image1->picture()));
-        if (Image1->isVisible())
-            Image1->repaint();
+        dField->setText(QString());
+        rField->setText(QString());
+        dField->setFocus();
+        imageArea->showChanges(ClearForNewInput(m_state, imageArea->picture()));
+        if (imageArea->isVisible())
+            imageArea->repaint();
         setImageVisible(false);
     });
 }

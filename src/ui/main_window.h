@@ -24,13 +24,13 @@ class PushButton;
 // The one window of the program. Controls stand at fixed design positions
 // (pixels at 96 dpi, scaled at other densities); the handlers are thin and call
 // the plain commands on the program's CurveState, which lives outside the window.
-class TForm1 : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
     // May throw std::runtime_error("Not enough timers available").
-    TForm1(CurveState &state, int dotsPerInch);
-    ~TForm1() override;
+    MainWindow(CurveState &state, int dotsPerInch);
+    ~MainWindow() override;
 
     // Design outer size, window manager's frame included.
     static constexpr QSize OuterSize { 995, 686 };
@@ -46,30 +46,30 @@ public:
     // fitted to the frame seen once it is shown.
     void showAtItsPlace();
 
-    ImageArea *Image1 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    PushButton *Button1 = nullptr;
-    QTimer *Timer2 = nullptr;
-    PushButton *Button2 = nullptr;
-    PushButton *Button3 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label9 = nullptr;
-    QLabel *Label10 = nullptr;
-    EntryField *Edit1 = nullptr;
-    EntryField *Edit2 = nullptr;
-    QLabel *Label11 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label6 = nullptr;
+    ImageArea *imageArea = nullptr;
+    QGroupBox *parameterGroup = nullptr;
+    PushButton *okButton = nullptr;
+    QTimer *tickTimer = nullptr;
+    PushButton *quitButton = nullptr;
+    PushButton *newInputButton = nullptr;
+    QLabel *headingLabel = nullptr;
+    QLabel *xEquationLabel = nullptr;
+    QLabel *yEquationLabel = nullptr;
+    QLabel *meaningLabel = nullptr;
+    QLabel *signLabel = nullptr;
+    QLabel *ratioLabel = nullptr;
+    EntryField *dField = nullptr;
+    EntryField *rField = nullptr;
+    QLabel *colonLabel = nullptr;
+    QLabel *plainCaseLabel = nullptr;
+    QLabel *radiusNoteLabel = nullptr;
 
-    void FormActivate(QObject *sender);
-    void Button1Click(QObject *sender);
-    void Timer2Timer(QObject *sender);
-    void Button2Click(QObject *sender);
-    void FormCloseQuery(QObject *sender, bool &canClose);
-    void Button3Click(QObject *sender);
+    void onActivated();
+    void onOkClicked();
+    void onTick();
+    void onQuitClicked();
+    void onCloseQuery(bool &canClose);
+    void onNewInputClicked();
 
     // The extent of the visible controls, beyond which the window scrolls.
     QSize scrollExtent() const;

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CurveState state = before;
     const ParameterOutcome outcome = rozvinka::AcceptParameters(state, dText, rText);
 
-    check(state.BaseRadius == 30.0);
-    check(state.CurrentAngle == before.CurrentAngle);
+    check(state.baseRadius == 30.0);
+    check(state.currentAngle == before.currentAngle);
     const auto d = rozvinka::fuzz::OracleWholeNumber(dText);
     const auto r = rozvinka::fuzz::OracleWholeNumber(rText);
     ParameterOutcome expected = ParameterOutcome::Accepted;
@@ -49,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(outcome == expected);
 
     if (outcome != ParameterOutcome::Accepted) {
-        check(same(state.DistanceRatio, before.DistanceRatio));
-        check(same(state.PointDistance, before.PointDistance));
-        check(state.AngleLimit == before.AngleLimit);
+        check(same(state.distanceRatio, before.distanceRatio));
+        check(same(state.pointDistance, before.pointDistance));
+        check(state.angleLimit == before.angleLimit);
         return 0;
     }
     const double ratio = static_cast<double>(static_cast<long double>(*d) / *r);
-    check(state.DistanceRatio == ratio);
-    check(state.PointDistance == static_cast<double>(static_cast<long double>(ratio) * 30.0L));
-    check(state.AngleLimit == 360.0);
+    check(state.distanceRatio == ratio);
+    check(state.pointDistance == static_cast<double>(static_cast<long double>(ratio) * 30.0L));
+    check(state.angleLimit == 360.0);
     return 0;
 }

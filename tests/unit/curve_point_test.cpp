@@ -68,7 +68,7 @@ TEST_P(WorkedValuesTest, GivesTheWorkedPixelAtEachAngle)
 {
     const WorkedRow &row = GetParam();
     const CurveState state = StateFor(row.d, row.r);
-    EXPECT_EQ(state.PointDistance, row.pointDistance);
+    EXPECT_EQ(state.pointDistance, row.pointDistance);
     for (std::size_t i = 0; i < angles.size(); ++i) {
         const PixelPoint p = CurvePoint(state, angles[i], cx, cy);
         EXPECT_EQ(p.x, cx + row.offsets[i].x) << "t = " << angles[i];
@@ -90,8 +90,8 @@ TEST(CurvePointTest, OneToOneStartsAndEndsAtItsWorkedPixels)
 TEST(CurvePointTest, MinusFortyOneToTenStartsNinetyTwoLeftOfTheCentre)
 {
     const CurveState state = StateFor("-41", "10");
-    EXPECT_EQ(state.PointDistance, -122.99999999999999);
-    EXPECT_NE(state.PointDistance, -123.0);
+    EXPECT_EQ(state.pointDistance, -122.99999999999999);
+    EXPECT_NE(state.pointDistance, -123.0);
     EXPECT_EQ(CurvePoint(state, 0, cx, cy), (PixelPoint { cx - 92, cy }));
 }
 
@@ -125,9 +125,9 @@ TEST_P(ExtendedSumTest, StartPixelKeepsTheBitsThatDoubleWouldRoundAway)
 {
     const ExtendedSumRow &row = GetParam();
     const CurveState state = StateFor(row.d, row.r);
-    const long double start = static_cast<long double>(state.PointDistance) + 30.0L;
+    const long double start = static_cast<long double>(state.pointDistance) + 30.0L;
     ASSERT_LT(start, row.startOffset + 1.0L);
-    ASSERT_EQ(state.PointDistance + 30.0, row.startOffset + 1.0); // what double would give
+    ASSERT_EQ(state.pointDistance + 30.0, row.startOffset + 1.0); // what double would give
     EXPECT_EQ(CurvePoint(state, 0, cx, cy), (PixelPoint { cx + row.startOffset, cy }));
 }
 
@@ -185,8 +185,8 @@ TEST(CurvePointTest, AgreesWithTheLibrarySineAndCosineAtEveryAngle)
         const CurveState state = StateFor(d, r);
         for (int t = 0; t <= 360; ++t) {
             const long double a = (p * t) / 180;
-            const long double f = ((static_cast<long double>(state.BaseRadius) * t) * p) / 180;
-            const long double u = static_cast<long double>(state.PointDistance) + state.BaseRadius;
+            const long double f = ((static_cast<long double>(state.baseRadius) * t) * p) / 180;
+            const long double u = static_cast<long double>(state.pointDistance) + state.baseRadius;
             const long double y = sinl(a) * u - cosl(a) * f;
             const long double x = cosl(a) * u + sinl(a) * f;
             const PixelPoint expected { cx + TruncateOffset(x), cy - TruncateOffset(y) };

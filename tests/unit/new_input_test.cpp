@@ -28,8 +28,8 @@ TEST(NewInputTest, WipesThePictureAndKeepsTheRatio)
     LazyPicture picture(40, 30);
     ASSERT_EQ(AcceptParameters(state, "-1", "1"), ParameterOutcome::Accepted);
     DrawReferenceScene(picture.get(), state);
-    state.CurrentAngle = 200.0;
-    picture.get().BrushColor(clRed);
+    state.currentAngle = 200.0;
+    picture.get().setBrushColor(clRed);
 
     const PixelRect drawn = testing::BoundsOf(picture.get(), clYellow)
                                 .united(testing::BoundsOf(picture.get(), clRed))
@@ -38,10 +38,10 @@ TEST(NewInputTest, WipesThePictureAndKeepsTheRatio)
     EXPECT_EQ(ClearForNewInput(state, picture), drawn);
     EXPECT_EQ(CountOf(picture.get(), clWhite), 40 * 30);
     EXPECT_EQ(picture.get().currentBrushColor(), clWhite);
-    EXPECT_EQ(state.AngleLimit, 0.0);
-    EXPECT_EQ(state.CurrentAngle, 0.0);
-    EXPECT_EQ(state.BaseRadius, 30.0);
-    EXPECT_EQ(state.PointDistance, -30.0);
+    EXPECT_EQ(state.angleLimit, 0.0);
+    EXPECT_EQ(state.currentAngle, 0.0);
+    EXPECT_EQ(state.baseRadius, 30.0);
+    EXPECT_EQ(state.pointDistance, -30.0);
     // Pressed again: nothing left to change.
     EXPECT_TRUE(ClearForNewInput(state, picture).isEmpty());
 }

@@ -16,11 +16,11 @@ using rozvinka::PrintTo; // table rows print as their names
 CurveState MidCurve()
 {
     CurveState state;
-    state.BaseRadius = 0.0;
-    state.DistanceRatio = 2.0;
-    state.PointDistance = 60.0;
-    state.CurrentAngle = 100.0;
-    state.AngleLimit = 360.0;
+    state.baseRadius = 0.0;
+    state.distanceRatio = 2.0;
+    state.pointDistance = 60.0;
+    state.currentAngle = 100.0;
+    state.angleLimit = 360.0;
     return state;
 }
 
@@ -60,11 +60,11 @@ TEST_P(AcceptParametersTest, ChangesStateAsItsOutcomeSays)
     const EntryCase &c = GetParam();
     CurveState state = MidCurve();
     EXPECT_EQ(AcceptParameters(state, c.d, c.r), c.outcome);
-    EXPECT_EQ(state.BaseRadius, 30.0);
-    EXPECT_EQ(state.DistanceRatio, c.distanceRatio);
-    EXPECT_EQ(state.PointDistance, c.pointDistance);
-    EXPECT_EQ(state.CurrentAngle, 100.0);
-    EXPECT_EQ(state.AngleLimit, 360.0);
+    EXPECT_EQ(state.baseRadius, 30.0);
+    EXPECT_EQ(state.distanceRatio, c.distanceRatio);
+    EXPECT_EQ(state.pointDistance, c.pointDistance);
+    EXPECT_EQ(state.currentAngle, 100.0);
+    EXPECT_EQ(state.angleLimit, 360.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, AcceptParametersTest, ::testing::ValuesIn(entryCases),
@@ -74,14 +74,14 @@ TEST(AcceptParametersStateTest, IdleStaysIdleWhenRejectedAndStartsWhenAccepted)
 {
     CurveState state;
     EXPECT_EQ(AcceptParameters(state, "", ""), ParameterOutcome::DRejected);
-    EXPECT_EQ(state.BaseRadius, 30.0);
-    EXPECT_EQ(state.AngleLimit, 0.0);
+    EXPECT_EQ(state.baseRadius, 30.0);
+    EXPECT_EQ(state.angleLimit, 0.0);
     EXPECT_EQ(AcceptParameters(state, "7", "0"), ParameterOutcome::DivisionByZero);
-    EXPECT_EQ(state.AngleLimit, 0.0);
+    EXPECT_EQ(state.angleLimit, 0.0);
     EXPECT_EQ(AcceptParameters(state, "7", "2"), ParameterOutcome::Accepted);
-    EXPECT_EQ(state.AngleLimit, 360.0);
-    EXPECT_EQ(state.CurrentAngle, 0.0);
-    EXPECT_EQ(state.PointDistance, 105.0);
+    EXPECT_EQ(state.angleLimit, 360.0);
+    EXPECT_EQ(state.currentAngle, 0.0);
+    EXPECT_EQ(state.pointDistance, 105.0);
 }
 
 TEST(AcceptParametersStateTest, OutcomeTexts)

@@ -34,8 +34,8 @@ TEST(PictureTest, ColoursAreStoredAsRgb32Words)
     const Color colours[] = { clWhite, clRed, clYellow, clBlue, clBlack };
     const std::uint32_t words[] = { 0xFFFFFFFF, 0xFFFF0000, 0xFFFFFF00, 0xFF0000FF, 0xFF000000 };
     for (int x = 0; x < 5; ++x) {
-        picture.BrushColor(colours[x]);
-        picture.FillRect(x, 0, x + 1, 1);
+        picture.setBrushColor(colours[x]);
+        picture.fillRect(x, 0, x + 1, 1);
         EXPECT_EQ(picture.bits()[x], words[x]);
     }
 }
@@ -83,9 +83,9 @@ TEST_P(LineToTest, CoversExactlyTheseSteps)
 {
     const LineCase &c = GetParam();
     Picture picture(7, 5);
-    picture.PenWidth(c.penWidth);
-    picture.MoveTo(c.from.x, c.from.y);
-    picture.LineTo(c.to.x, c.to.y);
+    picture.setPenWidth(c.penWidth);
+    picture.moveTo(c.from.x, c.from.y);
+    picture.lineTo(c.to.x, c.to.y);
     EXPECT_EQ(Render(picture), c.expected);
     EXPECT_EQ(picture.position(), c.to);
 }
@@ -115,9 +115,9 @@ TEST(LineToTest, ClippingKeepsThePixelsOfTheUnclippedLine)
                 Picture window(small, small);
                 for (Picture *p : { &whole, &window }) {
                     const int shift = p == &whole ? 0 : offset;
-                    p->PenWidth(width);
-                    p->MoveTo(start.x - shift, start.y - shift);
-                    p->LineTo(end.x - shift, end.y - shift);
+                    p->setPenWidth(width);
+                    p->moveTo(start.x - shift, start.y - shift);
+                    p->lineTo(end.x - shift, end.y - shift);
                 }
                 for (int y = 0; y < small; ++y)
                     for (int x = 0; x < small; ++x)
@@ -133,48 +133,48 @@ TEST(LineToTest, ClippingKeepsThePixelsOfTheUnclippedLine)
 TEST(LineToTest, EndsAtTheLimitsOfThirtyTwoBits)
 {
     Picture picture(16, 16);
-    picture.MoveTo(INT32_MIN, INT32_MIN);
-    picture.LineTo(INT32_MAX, INT32_MAX);
+    picture.moveTo(INT32_MIN, INT32_MIN);
+    picture.lineTo(INT32_MAX, INT32_MAX);
     // The exact diagonal passes through the picture's own diagonal.
     EXPECT_EQ(CountOf(picture, clBlack), 16);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(picture.pixel(k, k), clBlack);
 
     Picture row(16, 16);
-    row.PenWidth(2);
-    row.MoveTo(INT32_MAX, 5);
-    const PixelRect changed = row.LineTo(INT32_MIN, 5);
+    row.setPenWidth(2);
+    row.moveTo(INT32_MAX, 5);
+    const PixelRect changed = row.lineTo(INT32_MIN, 5);
     EXPECT_EQ(changed, (PixelRect { 0, 4, 16, 6 }));
     EXPECT_EQ(CountOf(row, clBlack), 32);
 
     Picture miss(16, 16);
-    miss.MoveTo(INT32_MIN, INT32_MAX);
-    EXPECT_TRUE(miss.LineTo(INT32_MAX, INT32_MAX - 1).isEmpty());
+    miss.moveTo(INT32_MIN, INT32_MAX);
+    EXPECT_TRUE(miss.lineTo(INT32_MAX, INT32_MAX - 1).isEmpty());
 }
 
 TEST(LineToTest, ReportsOnlyThePixelsItChanged)
 {
     Picture picture(10, 10);
-    picture.PenWidth(2);
-    picture.MoveTo(2, 3);
-    EXPECT_EQ(picture.LineTo(6, 3), (PixelRect { 1, 2, 7, 4 }));
+    picture.setPenWidth(2);
+    picture.moveTo(2, 3);
+    EXPECT_EQ(picture.lineTo(6, 3), (PixelRect { 1, 2, 7, 4 }));
     // The same line again, and a dot on its end, change nothing.
-    picture.MoveTo(2, 3);
-    EXPECT_TRUE(picture.LineTo(6, 3).isEmpty());
-    EXPECT_TRUE(picture.LineTo(6, 3).isEmpty());
+    picture.moveTo(2, 3);
+    EXPECT_TRUE(picture.lineTo(6, 3).isEmpty());
+    EXPECT_TRUE(picture.lineTo(6, 3).isEmpty());
     // Moving changes nothing either; only the colour makes the difference.
-    picture.PenColor(clRed);
-    picture.MoveTo(6, 3);
-    EXPECT_EQ(picture.LineTo(6, 3), (PixelRect { 5, 2, 7, 4 }));
+    picture.setPenColor(clRed);
+    picture.moveTo(6, 3);
+    EXPECT_EQ(picture.lineTo(6, 3), (PixelRect { 5, 2, 7, 4 }));
 }
 
 // A 5 x 6 box, as the start marker uses: columns 1 .. 5 and rows 1 .. 6 here.
 TEST(EllipseTest, SmallEllipseOutlineAndFill)
 {
     Picture picture(8, 8);
-    picture.BrushColor(clYellow);
-    picture.PenColor(clBlue);
-    picture.Ellipse(6, 1, 1, 7);
+    picture.setBrushColor(clYellow);
+    picture.setPenColor(clBlue);
+    picture.drawEllipse(6, 1, 1, 7);
     EXPECT_EQ(Render(picture),
         "........\n"
         "..BBB...\n"
@@ -193,9 +193,9 @@ TEST(EllipseTest, CornersInAnyOrderGiveTheSameBox)
     std::string first;
     for (const auto &c : orders) {
         Picture picture(14, 12);
-        picture.PenWidth(2);
-        picture.PenColor(clRed);
-        const PixelRect changed = picture.Ellipse(c[0], c[1], c[2], c[3]);
+        picture.setPenWidth(2);
+        picture.setPenColor(clRed);
+        const PixelRect changed = picture.drawEllipse(c[0], c[1], c[2], c[3]);
         // It touches all four sides of the box and leaves its right column and bottom row free.
         EXPECT_EQ(BoundsOf(picture, clRed), (PixelRect { 2, 3, 12, 9 }));
         EXPECT_EQ(changed, (PixelRect { 2, 3, 12, 9 }));
@@ -208,10 +208,10 @@ TEST(EllipseTest, CornersInAnyOrderGiveTheSameBox)
 TEST(EllipseTest, EmptyBoxDrawsNothingAndKeepsThePosition)
 {
     Picture picture(8, 8);
-    picture.MoveTo(1, 2);
-    picture.PenColor(clRed);
-    EXPECT_TRUE(picture.Ellipse(3, 3, 3, 7).isEmpty());
-    EXPECT_TRUE(picture.Ellipse(1, 5, 6, 5).isEmpty());
+    picture.moveTo(1, 2);
+    picture.setPenColor(clRed);
+    EXPECT_TRUE(picture.drawEllipse(3, 3, 3, 7).isEmpty());
+    EXPECT_TRUE(picture.drawEllipse(1, 5, 6, 5).isEmpty());
     EXPECT_EQ(CountOf(picture, clWhite), 64);
     EXPECT_EQ(picture.position(), (PixelPoint { 1, 2 }));
 }
@@ -219,15 +219,15 @@ TEST(EllipseTest, EmptyBoxDrawsNothingAndKeepsThePosition)
 TEST(EllipseTest, HugeBoxCostsOnlyItsVisibleRows)
 {
     Picture picture(32, 32);
-    picture.PenColor(clRed);
-    picture.BrushColor(clBlue);
+    picture.setPenColor(clRed);
+    picture.setBrushColor(clBlue);
     // The middle of a box billions of pixels wide is all inside: brush only.
-    picture.Ellipse(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    picture.drawEllipse(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
     EXPECT_EQ(CountOf(picture, clBlue), 32 * 32);
     // Its left edge, seen around row 0, shows the outline.
     Picture edge(32, 32);
-    edge.PenColor(clRed);
-    edge.Ellipse(0, -1000000000, 2000000000, 1000000000);
+    edge.setPenColor(clRed);
+    edge.drawEllipse(0, -1000000000, 2000000000, 1000000000);
     EXPECT_EQ(edge.pixel(0, 0), clRed);
     EXPECT_EQ(edge.pixel(31, 0), clWhite);
 }
@@ -235,12 +235,12 @@ TEST(EllipseTest, HugeBoxCostsOnlyItsVisibleRows)
 TEST(FillRectTest, IsHalfOpenAndClipped)
 {
     Picture picture(6, 4);
-    picture.BrushColor(clBlack);
-    EXPECT_EQ(picture.FillRect(1, 1, 3, 3), (PixelRect { 1, 1, 3, 3 }));
+    picture.setBrushColor(clBlack);
+    EXPECT_EQ(picture.fillRect(1, 1, 3, 3), (PixelRect { 1, 1, 3, 3 }));
     EXPECT_EQ(Render(picture), "......\n.##...\n.##...\n......\n");
-    EXPECT_EQ(picture.FillRect(-100, 3, INT32_MAX, INT32_MAX), (PixelRect { 0, 3, 6, 4 }));
-    EXPECT_TRUE(picture.FillRect(4, 0, 2, 2).isEmpty()); // reversed: nothing
-    EXPECT_TRUE(picture.FillRect(1, 1, 3, 3).isEmpty()); // already black
+    EXPECT_EQ(picture.fillRect(-100, 3, INT32_MAX, INT32_MAX), (PixelRect { 0, 3, 6, 4 }));
+    EXPECT_TRUE(picture.fillRect(4, 0, 2, 2).isEmpty()); // reversed: nothing
+    EXPECT_TRUE(picture.fillRect(1, 1, 3, 3).isEmpty()); // already black
     EXPECT_EQ(Render(picture), "......\n.##...\n.##...\n######\n");
 }
 

@@ -45,12 +45,12 @@ TEST(TracingTest, IdleTickTouchesNothingNotEvenThePen)
     EXPECT_EQ(lazy.existing(), nullptr); // an idle tick never creates the picture
 
     Picture &picture = lazy.get();
-    picture.PenColor(clRed);
-    picture.PenWidth(3);
+    picture.setPenColor(clRed);
+    picture.setPenWidth(3);
     EXPECT_TRUE(AdvanceTracing(state, lazy).isEmpty());
     EXPECT_EQ(picture.currentPenColor(), clRed);
     EXPECT_EQ(picture.currentPenWidth(), 3);
-    EXPECT_EQ(state.CurrentAngle, 0.0);
+    EXPECT_EQ(state.currentAngle, 0.0);
     EXPECT_EQ(CountOf(picture, clWhite), 400);
 }
 
@@ -62,7 +62,7 @@ TEST(TracingTest, FirstSegmentOfOneToOne)
     const Picture &picture = lazy.get();
     // From (340, 288) to (339, 288) with the 2-pixel nib: columns 338..340, rows 287..288.
     EXPECT_EQ(AdvanceTracing(state, lazy), (PixelRect { 338, 287, 341, 289 }));
-    EXPECT_EQ(state.CurrentAngle, 1.0);
+    EXPECT_EQ(state.currentAngle, 1.0);
     EXPECT_EQ(picture.position(), (PixelPoint { 339, 288 }));
     EXPECT_EQ(CountOf(picture, clBlack), 6);
     EXPECT_EQ(picture.currentPenColor(), clBlack);
@@ -76,13 +76,13 @@ TEST(TracingTest, LastSegmentThenZeroLengthSegmentsForever)
     program.ticks(359);
     EXPECT_EQ(program.picture.get().position(), (PixelPoint { 336, 476 }));
     EXPECT_FALSE(program.tick().isEmpty()); // (336, 476) to (340, 476)
-    EXPECT_EQ(program.state.CurrentAngle, 360.0);
+    EXPECT_EQ(program.state.currentAngle, 360.0);
     EXPECT_EQ(program.picture.get().position(), (PixelPoint { 340, 476 }));
     EXPECT_EQ(program.at({ 340, 476 }), clBlack);
     for (int i = 0; i < 5; ++i) {
         // The dot at the point at 360 is already black: nothing changes, nothing to repaint.
         EXPECT_TRUE(program.tick().isEmpty());
-        EXPECT_EQ(program.state.CurrentAngle, 360.0);
+        EXPECT_EQ(program.state.currentAngle, 360.0);
         EXPECT_EQ(program.picture.get().position(), (PixelPoint { 340, 476 }));
     }
 }
@@ -106,9 +106,9 @@ TEST(TracingTest, OkInMidCurveGoesOnWithTheNewRatioFromTheAngleReached)
     program.ticks(100);
     const PixelPoint oldPoint = program.point(50);
     program.ok("2", "1");
-    EXPECT_EQ(program.state.CurrentAngle, 100.0);
+    EXPECT_EQ(program.state.currentAngle, 100.0);
     program.tick();
-    EXPECT_EQ(program.state.CurrentAngle, 101.0);
+    EXPECT_EQ(program.state.currentAngle, 101.0);
     EXPECT_EQ(program.picture.get().position(), program.point(101));
     EXPECT_EQ(program.at(program.point(100)), clBlack);
     EXPECT_EQ(program.at(oldPoint), clBlack); // the old curve stays
@@ -120,7 +120,7 @@ TEST(TracingTest, OkAfterCompletionDrawsTheSceneButNoNewCurve)
     program.ok("1", "1");
     program.ticks(365);
     program.ok("2", "1");
-    EXPECT_EQ(program.state.CurrentAngle, 360.0);
+    EXPECT_EQ(program.state.currentAngle, 360.0);
     program.tick();
     EXPECT_EQ(program.picture.get().position(), program.point(360));
     // Nothing of the new curve but its point at 360: its point at 10 stays white.
@@ -134,14 +134,14 @@ TEST(TracingTest, NewInputStopsTheTracingAndTheNextOkStartsFromZero)
     program.ok("1", "1");
     program.ticks(50);
     ClearForNewInput(program.state, program.picture);
-    EXPECT_EQ(program.state.AngleLimit, 0.0);
-    EXPECT_EQ(program.state.CurrentAngle, 0.0);
+    EXPECT_EQ(program.state.angleLimit, 0.0);
+    EXPECT_EQ(program.state.currentAngle, 0.0);
     for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(program.tick().isEmpty());
     EXPECT_EQ(CountOf(program.picture.get(), clWhite), W * H);
     program.ok("2", "1");
     program.tick();
-    EXPECT_EQ(program.state.CurrentAngle, 1.0);
+    EXPECT_EQ(program.state.currentAngle, 1.0);
     EXPECT_EQ(program.at(program.point(0)), clBlack);
 }
 
@@ -154,7 +154,7 @@ TEST(TracingTest, ExtremeRatiosTraceAFullCurveOffThePicture)
         program.ok(d, r);
         const int whiteBefore = CountOf(program.picture.get(), clWhite);
         program.ticks(361);
-        EXPECT_EQ(program.state.CurrentAngle, 360.0);
+        EXPECT_EQ(program.state.currentAngle, 360.0);
         // Only the tiny ratio 1 : -2^31 lies in the picture (on the circle itself).
         const bool isOnThePicture = std::string_view(d) == "1";
         EXPECT_EQ(CountOf(program.picture.get(), clWhite) < whiteBefore, isOnThePicture) << d;

@@ -86,8 +86,9 @@ private slots:
         const int code = RunApplication(*qApp, [&] {
             if (windowFails)
                 throw std::runtime_error("Not enough timers available");
-            auto window = std::make_unique<TForm1>(state, 96);
-            QTimer::singleShot(0, window.get(), [form = window.get()] { form->Button2->click(); });
+            auto window = std::make_unique<MainWindow>(state, 96);
+            QTimer::singleShot(
+                0, window.get(), [form = window.get()] { form->quitButton->click(); });
             return window;
         });
         QVERIFY2(!deadline.hasExpired(),
@@ -118,8 +119,8 @@ private slots:
     void closeWhileABoxIsOpenIsIgnored_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("Konec") << "Button2";
-        QTest::newRow("OkWithX") << "Button1";
+        QTest::newRow("Konec") << "quitButton";
+        QTest::newRow("OkWithX") << "okButton";
     }
 
     void closeWhileABoxIsOpenIsIgnored()
@@ -131,7 +132,7 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         pressOk(*window, QStringLiteral("1"), QStringLiteral("1"));
-        window->Edit1->setText(QStringLiteral("x"));
+        window->dField->setText(QStringLiteral("x"));
         bool closedBehindTheBox = true;
         BoxCloser closer(
             [&](MessageBox *) {
@@ -142,9 +143,9 @@ private slots:
         QTRY_VERIFY(closer.hasSeenBox());
         QVERIFY(!closedBehindTheBox);
         QVERIFY(window->isVisible());
-        const double angle = state.CurrentAngle;
-        QTRY_VERIFY(state.CurrentAngle > angle); // the curve still grows
-        state.AngleLimit = 0;
+        const double angle = state.currentAngle;
+        QTRY_VERIFY(state.currentAngle > angle); // the curve still grows
+        state.angleLimit = 0;
     }
 };
 

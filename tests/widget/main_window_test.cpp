@@ -32,13 +32,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("expected");
         // Position in the window's client area; sizes of the fixed-size controls.
-        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(16, 160, 385, 185);
-        QTest::newRow("Edit1") << "Edit1" << QRect(16 + 88, 160 + 96, 49, 28);
-        QTest::newRow("Edit2") << "Edit2" << QRect(16 + 152, 160 + 96, 49, 28);
-        QTest::newRow("Button3") << "Button3" << QRect(16 + 8, 160 + 144, 129, 25);
-        QTest::newRow("Button1") << "Button1" << QRect(16 + 280, 160 + 144, 75, 25);
-        QTest::newRow("Button2") << "Button2" << QRect(304, 368, 97, 33);
-        QTest::newRow("Image1") << "Image1" << QRect(416, 40, 561, 577);
+        QTest::newRow("parameterGroup") << "parameterGroup" << QRect(16, 160, 385, 185);
+        QTest::newRow("dField") << "dField" << QRect(16 + 88, 160 + 96, 49, 28);
+        QTest::newRow("rField") << "rField" << QRect(16 + 152, 160 + 96, 49, 28);
+        QTest::newRow("newInputButton") << "newInputButton" << QRect(16 + 8, 160 + 144, 129, 25);
+        QTest::newRow("okButton") << "okButton" << QRect(16 + 280, 160 + 144, 75, 25);
+        QTest::newRow("quitButton") << "quitButton" << QRect(304, 368, 97, 33);
+        QTest::newRow("imageArea") << "imageArea" << QRect(416, 40, 561, 577);
     }
 
     void geometry()
@@ -58,21 +58,23 @@ private slots:
         QTest::addColumn<QPoint>("position");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("fontPixels");
-        QTest::newRow("Label2") << "Label2" << QPoint(8, 17)
-                                << "Rovnice popisující odvalování po kružnici je dána vztahy" << 13;
-        QTest::newRow("Label3") << "Label3" << QPoint(24, 48) << "x = (r+d)*cos(t) +r*fi*sin(t),"
-                                << 19;
-        QTest::newRow("Label1") << "Label1" << QPoint(24, 80) << "y = (r+d)*sin(t) - r*fi*cos(t),"
-                                << 19;
-        QTest::newRow("Label5")
-            << "Label5" << QPoint(12, 120)
+        QTest::newRow("headingLabel")
+            << "headingLabel" << QPoint(8, 17)
+            << "Rovnice popisující odvalování po kružnici je dána vztahy" << 13;
+        QTest::newRow("xEquationLabel")
+            << "xEquationLabel" << QPoint(24, 48) << "x = (r+d)*cos(t) +r*fi*sin(t)," << 19;
+        QTest::newRow("yEquationLabel")
+            << "yEquationLabel" << QPoint(24, 80) << "y = (r+d)*sin(t) - r*fi*cos(t)," << 19;
+        QTest::newRow("meaningLabel")
+            << "meaningLabel" << QPoint(12, 120)
             << "kde r je poloměr stojící kružnice, d je vzdálenost tvořícího bodu od kružnice.."
             << 11;
-        QTest::newRow("Label9") << "Label9" << QPoint(24, 192)
-                                << "Zadejte d/r: d >0  - zkrácená, d < 0 - prodloužená" << 16;
-        QTest::newRow("Label4") << "Label4" << QPoint(24, 216) << "d = 0 prostá rozvinka." << 16;
-        QTest::newRow("Label10") << "Label10" << QPoint(24, 256) << "d : r = " << 23;
-        QTest::newRow("Label11") << "Label11" << QPoint(160, 256) << ":" << 23;
+        QTest::newRow("signLabel") << "signLabel" << QPoint(24, 192)
+                                   << "Zadejte d/r: d >0  - zkrácená, d < 0 - prodloužená" << 16;
+        QTest::newRow("plainCaseLabel")
+            << "plainCaseLabel" << QPoint(24, 216) << "d = 0 prostá rozvinka." << 16;
+        QTest::newRow("ratioLabel") << "ratioLabel" << QPoint(24, 256) << "d : r = " << 23;
+        QTest::newRow("colonLabel") << "colonLabel" << QPoint(160, 256) << ":" << 23;
     }
 
     void labels()
@@ -99,21 +101,21 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        QCOMPARE(window->GroupBox1->title(), QStringLiteral("Odvalování vně kružnice"));
-        QCOMPARE(window->GroupBox1->font().pixelSize(), 16);
+        QCOMPARE(window->parameterGroup->title(), QStringLiteral("Odvalování vně kružnice"));
+        QCOMPARE(window->parameterGroup->font().pixelSize(), 16);
         QCOMPARE(window->windowTitle(), QStringLiteral("Rozvinka"));
-        for (QLabel *label : { window->Label10, window->Label11 }) {
+        for (QLabel *label : { window->ratioLabel, window->colonLabel }) {
             QVERIFY(label->font().bold());
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         }
-        QCOMPARE(window->Button1->text(), QStringLiteral("OK"));
-        QCOMPARE(window->Button3->text(), QStringLiteral("Nové zadání"));
-        QCOMPARE(window->Button2->text(), QStringLiteral("Konec"));
-        QVERIFY(window->Label6->width() <= 400);
-        QCOMPARE(window->Label6->font().pixelSize(), 13);
-        QVERIFY(window->Timer2->isActive());
-        QCOMPARE(window->Timer2->interval(), 10);
-        QCOMPARE(window->Timer2->timerType(), Qt::PreciseTimer);
+        QCOMPARE(window->okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(window->newInputButton->text(), QStringLiteral("Nové zadání"));
+        QCOMPARE(window->quitButton->text(), QStringLiteral("Konec"));
+        QVERIFY(window->radiusNoteLabel->width() <= 400);
+        QCOMPARE(window->radiusNoteLabel->font().pixelSize(), 13);
+        QVERIFY(window->tickTimer->isActive());
+        QCOMPARE(window->tickTimer->interval(), 10);
+        QCOMPARE(window->tickTimer->timerType(), Qt::PreciseTimer);
     }
 
     void designFont_data()
@@ -151,7 +153,7 @@ private slots:
         for (QLabel *label : labels) {
             const QRect rect(clientPosition(*window, label), label->size());
             const QHash<QRgb, int> colours = coloursIn(shown, rect);
-            const bool isRed = label == window->Label10 || label == window->Label11;
+            const bool isRed = label == window->ratioLabel || label == window->colonLabel;
             const QByteArray nameText = label->objectName().toUtf8();
             const char *name = nameText.constData();
             // Text pixels, smoothed against the face at their edges: black
@@ -203,59 +205,59 @@ private slots:
         // so the layout scales by 16 / 13).
         CurveState state;
         const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-        auto window = std::make_unique<TForm1>(state, dpi);
+        auto window = std::make_unique<MainWindow>(state, dpi);
         if (dpi <= 100) {
-            QCOMPARE(window->Image1->size(), QSize(561, 577));
-            QCOMPARE(window->Image1->pos(), QPoint(416, 40));
-            QCOMPARE(window->Button2->geometry(), QRect(304, 368, 97, 33));
-            QCOMPARE(window->Label2->font().pixelSize(), 13);
+            QCOMPARE(window->imageArea->size(), QSize(561, 577));
+            QCOMPARE(window->imageArea->pos(), QPoint(416, 40));
+            QCOMPARE(window->quitButton->geometry(), QRect(304, 368, 97, 33));
+            QCOMPARE(window->headingLabel->font().pixelSize(), 13);
             return;
         }
         QCOMPARE(dpi, 120);
-        QCOMPARE(window->Image1->size(), QSize(690, 710)); // 561 * 16 / 13, 577 * 16 / 13
-        QCOMPARE(window->Image1->pos(), QPoint(512, 49));
-        QCOMPARE(window->Button2->geometry(), QRect(374, 453, 119, 41));
-        QCOMPARE(window->Edit1->height(), 34);
-        QCOMPARE(window->Label2->font().pixelSize(), 16);
-        QCOMPARE(window->Image1->picture().width(), 690);
-        QCOMPARE(window->size(), TForm1::OuterSize);
+        QCOMPARE(window->imageArea->size(), QSize(690, 710)); // 561 * 16 / 13, 577 * 16 / 13
+        QCOMPARE(window->imageArea->pos(), QPoint(512, 49));
+        QCOMPARE(window->quitButton->geometry(), QRect(374, 453, 119, 41));
+        QCOMPARE(window->dField->height(), 34);
+        QCOMPARE(window->headingLabel->font().pixelSize(), 16);
+        QCOMPARE(window->imageArea->picture().width(), 690);
+        QCOMPARE(window->size(), MainWindow::OuterSize);
     }
 
     void activationFocusesDOnce()
     {
         CurveState state;
-        state.CurrentAngle = 50;
-        state.AngleLimit = 360;
+        state.currentAngle = 50;
+        state.angleLimit = 360;
         auto window = makeWindow(state);
-        QTRY_COMPARE(QApplication::focusWidget(), window->Edit1);
-        QCOMPARE(state.AngleLimit, 0.0);
-        QCOMPARE(state.CurrentAngle, 0.0);
+        QTRY_COMPARE(QApplication::focusWidget(), window->dField);
+        QCOMPARE(state.angleLimit, 0.0);
+        QCOMPARE(state.currentAngle, 0.0);
         // Activation again (after a box, after switching away) resets nothing.
-        state.AngleLimit = 360;
-        state.CurrentAngle = 20;
-        window->Edit2->setFocus();
+        state.angleLimit = 360;
+        state.currentAngle = 20;
+        window->rField->setFocus();
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(window.get(), &deactivate);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(window.get(), &activate);
-        QVERIFY(state.AngleLimit == 360.0);
-        QVERIFY(state.CurrentAngle >= 20.0);
-        state.AngleLimit = 0;
+        QVERIFY(state.angleLimit == 360.0);
+        QVERIFY(state.currentAngle >= 20.0);
+        state.angleLimit = 0;
     }
 
     void tabCycle()
     {
         CurveState state;
         auto window = makeWindow(state);
-        QTRY_COMPARE(QApplication::focusWidget(), window->Edit1);
-        const QList<QWidget *> forward { window->Edit2, window->Button2, window->Button1,
-            window->Button3, window->Edit1 };
+        QTRY_COMPARE(QApplication::focusWidget(), window->dField);
+        const QList<QWidget *> forward { window->rField, window->quitButton, window->okButton,
+            window->newInputButton, window->dField };
         for (QWidget *expected : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
-        const QList<QWidget *> backward { window->Button3, window->Button1, window->Button2,
-            window->Edit2, window->Edit1 };
+        const QList<QWidget *> backward { window->newInputButton, window->okButton,
+            window->quitButton, window->rField, window->dField };
         for (QWidget *expected : backward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -266,32 +268,32 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        window->Edit1->setText(QStringLiteral("123"));
-        window->Edit2->setText(QStringLiteral("456"));
-        window->Edit1->setFocus();
-        QTest::keyClick(window->Edit1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->Edit2);
-        QCOMPARE(window->Edit2->selectedText(), QStringLiteral("456"));
-        QTest::mouseClick(window->Edit1, Qt::LeftButton, {}, QPoint(5, 10));
-        QCOMPARE(QApplication::focusWidget(), window->Edit1);
-        QCOMPARE(window->Edit1->selectedText(), QString());
+        window->dField->setText(QStringLiteral("123"));
+        window->rField->setText(QStringLiteral("456"));
+        window->dField->setFocus();
+        QTest::keyClick(window->dField, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->rField);
+        QCOMPARE(window->rField->selectedText(), QStringLiteral("456"));
+        QTest::mouseClick(window->dField, Qt::LeftButton, {}, QPoint(5, 10));
+        QCOMPARE(QApplication::focusWidget(), window->dField);
+        QCOMPARE(window->dField->selectedText(), QString());
         // No length limit; a long number is kept whole.
         const QString longNumber(200, QLatin1Char('7'));
-        QTest::keyClicks(window->Edit1, longNumber);
-        QVERIFY(window->Edit1->text().contains(longNumber));
+        QTest::keyClicks(window->dField, longNumber);
+        QVERIFY(window->dField->text().contains(longNumber));
     }
 
     void activationSelectsTheTextOfD()
     {
         // The program's own focus (activation, Nové zadání) selects like Tab does.
         CurveState state;
-        auto window = std::make_unique<TForm1>(state, 96);
-        window->Edit1->setText(QStringLiteral("-41"));
+        auto window = std::make_unique<MainWindow>(state, 96);
+        window->dField->setText(QStringLiteral("-41"));
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), window->Edit1);
-        QCOMPARE(window->Edit1->selectedText(), QStringLiteral("-41"));
+        QTRY_COMPARE(QApplication::focusWidget(), window->dField);
+        QCOMPARE(window->dField->selectedText(), QStringLiteral("-41"));
     }
 
     void entryFieldsTakeAnyLength()
@@ -301,9 +303,9 @@ private slots:
         auto window = makeWindow(state);
         const QString d = QString(40000, QLatin1Char(' ')) + QLatin1Char('7');
         QVERIFY(!pressOk(*window, d, QStringLiteral("1")));
-        QCOMPARE(window->Edit1->text(), d);
-        QCOMPARE(state.DistanceRatio, 7.0);
-        state.AngleLimit = 0;
+        QCOMPARE(window->dField->text(), d);
+        QCOMPARE(state.distanceRatio, 7.0);
+        state.angleLimit = 0;
     }
 
     void keysOnButtonsAndFields_data()
@@ -312,15 +314,15 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("presses");
-        QTest::newRow("EnterOnButton") << "Button3" << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("EnterOnButton") << "newInputButton" << int(Qt::Key_Return) << 0 << true;
         QTest::newRow("KeypadEnterOnButton")
-            << "Button3" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-        QTest::newRow("SpaceOnButton") << "Button3" << int(Qt::Key_Space) << 0 << true;
+            << "newInputButton" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("SpaceOnButton") << "newInputButton" << int(Qt::Key_Space) << 0 << true;
         QTest::newRow("ShiftEnterOnButton")
-            << "Button3" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
-        QTest::newRow("EscapeOnButton") << "Button3" << int(Qt::Key_Escape) << 0 << false;
-        QTest::newRow("EnterInField") << "Edit2" << int(Qt::Key_Return) << 0 << false;
-        QTest::newRow("EscapeInField") << "Edit2" << int(Qt::Key_Escape) << 0 << false;
+            << "newInputButton" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("EscapeOnButton") << "newInputButton" << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("EnterInField") << "rField" << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("EscapeInField") << "rField" << int(Qt::Key_Escape) << 0 << false;
     }
 
     void keysOnButtonsAndFields()
@@ -332,14 +334,14 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         // Nové zadání empties the fields: a press shows as empty fields.
-        window->Edit1->setText(QStringLiteral("1"));
-        window->Edit2->setText(QStringLiteral("2"));
+        window->dField->setText(QStringLiteral("1"));
+        window->rField->setText(QStringLiteral("2"));
         QWidget *target = window->findChild<QWidget *>(focus);
         target->setFocus();
         QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(window->Edit1->text().isEmpty(), presses);
+        QCOMPARE(window->dField->text().isEmpty(), presses);
         // Nothing presses OK either: no box, no tracing.
-        QCOMPARE(state.AngleLimit, 0.0);
+        QCOMPARE(state.angleLimit, 0.0);
     }
 
     void rejectedInputShowsThePlainMessage_data()
@@ -375,9 +377,9 @@ private slots:
         QCOMPARE(box->icon, MessageBox::Icon::None);
         QCOMPARE(box->buttons, QStringList { QStringLiteral("OK") });
         QCOMPARE(box->defaultButton, QStringLiteral("OK"));
-        QCOMPARE(state.BaseRadius, 30.0);
-        QCOMPARE(state.AngleLimit, 0.0);
-        QCOMPARE(window->Edit1->text(), d); // the fields keep their texts
+        QCOMPARE(state.baseRadius, 30.0);
+        QCOMPARE(state.angleLimit, 0.0);
+        QCOMPARE(window->dField->text(), d); // the fields keep their texts
     }
 
     void divisionByZeroShowsTheErrorBox_data()
@@ -402,8 +404,8 @@ private slots:
         QCOMPARE(box->text, text);
         QCOMPARE(box->icon, MessageBox::Icon::Critical);
         QCOMPARE(box->buttons, QStringList { QStringLiteral("OK") });
-        QCOMPARE(state.AngleLimit, 0.0);
-        QVERIFY(!window->Image1->picture().existing()); // nothing of the scene drawn
+        QCOMPARE(state.angleLimit, 0.0);
+        QVERIFY(!window->imageArea->picture().existing()); // nothing of the scene drawn
     }
 
     void acceptedOkDrawsTheSceneAndTheTimerTraces()
@@ -411,14 +413,14 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         QVERIFY(!pressOk(*window, QStringLiteral("1"), QStringLiteral("1")));
-        QVERIFY(window->Image1->isVisible());
-        const Picture *picture = window->Image1->picture().existing();
+        QVERIFY(window->imageArea->isVisible());
+        const Picture *picture = window->imageArea->picture().existing();
         QVERIFY(picture);
         QCOMPARE(picture->pixel(340, 100), clBlue);
-        QTRY_COMPARE_WITH_TIMEOUT(state.CurrentAngle, 360.0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(state.currentAngle, 360.0, 10000);
         QCOMPARE(picture->pixel(340, 476), clBlack);
         // The image area shows the picture as it is.
-        const QImage shown = window->Image1->grab().toImage();
+        const QImage shown = window->imageArea->grab().toImage();
         QCOMPARE(shown.pixelColor(340, 476), QColor(0, 0, 0));
         QCOMPARE(shown.pixelColor(340, 100), QColor(0, 0, 255));
         QCOMPARE(shown.pixelColor(0, 0), QColor(255, 255, 255));
@@ -430,11 +432,11 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         QVERIFY(!pressOk(*window, QStringLiteral("1"), QStringLiteral("1")));
-        QTRY_VERIFY(state.CurrentAngle >= 1.0);
-        PaintRecorder recorder(window->Image1);
-        const double from = state.CurrentAngle;
-        QTRY_VERIFY(state.CurrentAngle >= from + 5);
-        state.AngleLimit = 0;
+        QTRY_VERIFY(state.currentAngle >= 1.0);
+        PaintRecorder recorder(window->imageArea);
+        const double from = state.currentAngle;
+        QTRY_VERIFY(state.currentAngle >= from + 5);
+        state.angleLimit = 0;
         // Small rectangles about the segments (a segment that changes no pixel,
         // as near the start of 1 : 1, paints nothing); a larger one is some
         // other repaint that a loaded machine let fall in between.
@@ -445,7 +447,7 @@ private slots:
             segments += rect.width() <= 8 && rect.height() <= 8 ? 1 : 0;
         }
         QVERIFY(segments > 0);
-        const PixelPoint point = CurvePoint(state, state.CurrentAngle, 280, 288);
+        const PixelPoint point = CurvePoint(state, state.currentAngle, 280, 288);
         QVERIFY(painted.contains(QPoint(point.x, point.y)));
         // And the backing store shows the segment: the window's own content.
         const auto *content = dynamic_cast<const QImage *>(window->backingStore()->paintDevice());
@@ -458,16 +460,16 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         pressOk(*window, QStringLiteral("1"), QStringLiteral("1"));
-        QTest::mouseClick(window->Button3, Qt::LeftButton);
-        QVERIFY(!window->Image1->isVisible());
+        QTest::mouseClick(window->newInputButton, Qt::LeftButton);
+        QVERIFY(!window->imageArea->isVisible());
         QVERIFY(!pressOk(*window, QStringLiteral("2"), QStringLiteral("1")));
-        QVERIFY(window->Image1->isVisible());
+        QVERIFY(window->imageArea->isVisible());
         QCOMPARE(window->scrollExtent(), QSize(977, 617));
         // The scene for 2 : 1 is what the window shows where the image area is.
         const QImage shown = window->grab().toImage();
         QCOMPARE(shown.pixelColor(416 + 280, 40 + 11), QColor(255, 255, 0)); // vertical axis
         QCOMPARE(shown.pixelColor(416 + 370, 40 + 100), QColor(0, 0, 255)); // rolling line
-        state.AngleLimit = 0;
+        state.angleLimit = 0;
     }
 
     void newInputHidesTheImageAndStopsTheTracing()
@@ -475,16 +477,16 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         pressOk(*window, QStringLiteral("2"), QStringLiteral("1"));
-        QTRY_VERIFY(state.CurrentAngle >= 5.0);
-        QTest::mouseClick(window->Button3, Qt::LeftButton);
-        QVERIFY(!window->Image1->isVisible());
-        QCOMPARE(window->Edit1->text(), QString());
-        QCOMPARE(window->Edit2->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), window->Edit1);
-        QCOMPARE(state.AngleLimit, 0.0);
-        QCOMPARE(state.CurrentAngle, 0.0);
+        QTRY_VERIFY(state.currentAngle >= 5.0);
+        QTest::mouseClick(window->newInputButton, Qt::LeftButton);
+        QVERIFY(!window->imageArea->isVisible());
+        QCOMPARE(window->dField->text(), QString());
+        QCOMPARE(window->rField->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), window->dField);
+        QCOMPARE(state.angleLimit, 0.0);
+        QCOMPARE(state.currentAngle, 0.0);
         QTest::qWait(50);
-        QCOMPARE(state.CurrentAngle, 0.0);
+        QCOMPARE(state.currentAngle, 0.0);
         // The scroll extent shrinks to the controls on the left.
         QVERIFY(window->scrollExtent().width() <= 416);
     }
@@ -496,9 +498,9 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         QCoreApplication::processEvents();
-        PaintRecorder groupBox(window->GroupBox1);
-        PaintRecorder field(window->Edit1);
-        window->Edit1->repaint();
+        PaintRecorder groupBox(window->parameterGroup);
+        PaintRecorder field(window->dField);
+        window->dField->repaint();
         QVERIFY(!field.painted.isEmpty());
         QCOMPARE(groupBox.painted, QList<QRect>());
     }
@@ -510,15 +512,15 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         QVERIFY(!window->windowHandle()->frameMargins().isNull());
-        QTRY_COMPARE(window->frameGeometry().size(), TForm1::OuterSize);
+        QTRY_COMPARE(window->frameGeometry().size(), MainWindow::OuterSize);
     }
 
     void imageAreaIsEmptyBeforeTheFirstOk()
     {
         CurveState state;
         auto window = makeWindow(state);
-        QVERIFY(window->Image1->isVisible());
-        QVERIFY(!window->Image1->picture().existing());
+        QVERIFY(window->imageArea->isVisible());
+        QVERIFY(!window->imageArea->picture().existing());
         QCOMPARE(window->scrollExtent(), QSize(977, 617));
         const QImage shown = window->grab().toImage();
         const QColor background = QApplication::palette().color(QPalette::Button);
@@ -540,18 +542,18 @@ private slots:
             QVERIFY2(
                 !accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(window->Edit1)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->dField)->text(QAccessible::Name),
             QStringLiteral("d"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(window->Edit2)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->rField)->text(QAccessible::Name),
             QStringLiteral("r"));
-        QAccessibleInterface *image = QAccessible::queryAccessibleInterface(window->Image1);
+        QAccessibleInterface *image = QAccessible::queryAccessibleInterface(window->imageArea);
         QCOMPARE(image->text(QAccessible::Description), QStringLiteral("Nic se nekreslí."));
         pressOk(*window, QStringLiteral("1"), QStringLiteral("2"));
         // No tick runs between these lines and the reading.
-        state.CurrentAngle = 120;
+        state.currentAngle = 120;
         const QString description = image->text(QAccessible::Description);
         QCOMPARE(description, QStringLiteral("Křivka pro poměr d / r = 0.5, dosažený úhel 120°."));
-        state.AngleLimit = 0;
+        state.angleLimit = 0;
     }
 
     void scrollBarsWhenSmallerThanTheControls()
@@ -569,24 +571,24 @@ private slots:
         QVERIFY(vertical->isVisible()); // the bar's own height takes the room below
         horizontal->setValue(horizontal->maximum());
         // Scrolling moves the controls; the image area's right edge meets the bar.
-        QCOMPARE(window->Image1->geometry().right() + 1, vertical->x());
-        QCOMPARE(window->Button2->x(), 304 - horizontal->value());
+        QCOMPARE(window->imageArea->geometry().right() + 1, vertical->x());
+        QCOMPARE(window->quitButton->x(), 304 - horizontal->value());
         horizontal->setValue(0);
-        QCOMPARE(clientPosition(*window, window->Button2), QPoint(304, 368));
+        QCOMPARE(clientPosition(*window, window->quitButton), QPoint(304, 368));
         // With the image area hidden, the controls on the left fit: no bars.
         window->resize(600, 640);
         QVERIFY(horizontal->isVisible());
-        QTest::mouseClick(window->Button3, Qt::LeftButton);
+        QTest::mouseClick(window->newInputButton, Qt::LeftButton);
         QVERIFY(!horizontal->isVisible());
         QVERIFY(!vertical->isVisible());
     }
 
     void placement()
     {
-        QCOMPARE(TForm1::InitialPosition(QSize(1920, 1080)), QPoint(462, 197));
-        QCOMPARE(TForm1::InitialPosition(QSize(3840, 1080)), QPoint(1422, 197));
-        QCOMPARE(TForm1::InitialPosition(QSize(800, 600)), QPoint(0, 0));
-        QCOMPARE(TForm1::InitialPosition(QSize(996, 687)), QPoint(0, 0));
+        QCOMPARE(MainWindow::InitialPosition(QSize(1920, 1080)), QPoint(462, 197));
+        QCOMPARE(MainWindow::InitialPosition(QSize(3840, 1080)), QPoint(1422, 197));
+        QCOMPARE(MainWindow::InitialPosition(QSize(800, 600)), QPoint(0, 0));
+        QCOMPARE(MainWindow::InitialPosition(QSize(996, 687)), QPoint(0, 0));
     }
 };
 

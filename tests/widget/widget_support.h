@@ -247,7 +247,7 @@ struct BoxSeen
 };
 
 // Where a control stands in the window's client area.
-inline QPoint clientPosition(const TForm1 &window, const QWidget *control)
+inline QPoint clientPosition(const MainWindow &window, const QWidget *control)
 {
     return control->mapTo(&window, QPoint(0, 0));
 }
@@ -301,9 +301,9 @@ inline BoxSeen describeBox(MessageBox *box)
     return seen;
 }
 
-inline std::unique_ptr<TForm1> makeWindow(CurveState &state)
+inline std::unique_ptr<MainWindow> makeWindow(CurveState &state)
 {
-    auto window = std::make_unique<TForm1>(state, 96);
+    auto window = std::make_unique<MainWindow>(state, 96);
     window->move(0, 0);
     window->show();
     window->activateWindow();
@@ -313,13 +313,13 @@ inline std::unique_ptr<TForm1> makeWindow(CurveState &state)
 }
 
 // Presses OK with the given texts and returns the box that came up, if any.
-inline std::optional<BoxSeen> pressOk(TForm1 &window, const QString &d, const QString &r)
+inline std::optional<BoxSeen> pressOk(MainWindow &window, const QString &d, const QString &r)
 {
-    window.Edit1->setText(d);
-    window.Edit2->setText(r);
+    window.dField->setText(d);
+    window.rField->setText(r);
     std::optional<BoxSeen> seen;
     BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, Qt::Key_Escape);
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    QTest::mouseClick(window.okButton, Qt::LeftButton);
     return seen;
 }
 
