@@ -24,7 +24,7 @@ std::string_view OutcomeText(ParameterOutcome outcome)
 
 ParameterOutcome AcceptParameters(CurveState &state, std::string_view dText, std::string_view rText)
 {
-    state.baseRadius = 30.0;
+    state.baseRadius = CircleRadius;
     const auto d = ParseWholeNumber(dText);
     if (!d)
         return ParameterOutcome::DRejected;

@@ -16,7 +16,8 @@ PixelRect DrawReferenceScene(Picture &picture, const CurveState &state)
     picture.setBrushColor(clWhite);
     picture.setPenColor(clRed);
     picture.setPenWidth(2);
-    changed = changed.united(picture.drawEllipse(cx + 30, cy - 30, cx - 30, cy + 30));
+    changed = changed.united(picture.drawEllipse(
+        cx + CircleRadius, cy - CircleRadius, cx - CircleRadius, cy + CircleRadius));
 
     picture.setPenColor(clYellow);
     picture.setPenWidth(1);

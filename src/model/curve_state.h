@@ -3,6 +3,10 @@
 
 namespace rozvinka {
 
+// The radius of the fixed circle as drawn, in pixels: the same for every
+// ratio, which alone decides the curve's shape.
+inline constexpr int CircleRadius = 30;
+
 // The state of the curve being drawn. The program keeps one for its whole run,
 // outside the window; the commands and the tracing tick take it by reference.
 //
