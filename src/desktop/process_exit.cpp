@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/process_exit.h"
 
-#include <QGuiApplication>
+#include "desktop/window_retirement.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace rozvinka {
 
-bool EndsWithWindowsOpen()
-{
-    // Every Wayland platform of Qt: "wayland", "wayland-egl", ...
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 void EndAfterEventLoop(int exitCode)
 {
-    if (!EndsWithWindowsOpen())
+    if (!RetiresWindows())
         return;
     std::fflush(nullptr);
     // Not exit(): that would run the static destructors, the toolkit's too.

@@ -5,7 +5,7 @@
 #include "commands/parameter_entry.h"
 #include "commands/reference_scene.h"
 #include "desktop/frame_request.h"
-#include "desktop/process_exit.h"
+#include "desktop/window_retirement.h"
 #include "model/tracing.h"
 #include "ui/auto_scroll.h"
 #include "ui/controls.h"
@@ -323,7 +323,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // close request.
     switch (m_close.request(QApplication::activeModalWidget() != nullptr)) {
     case CloseProtocol::Response::Grant:
-        if (EndsWithWindowsOpen()) {
+        if (RetiresWindows()) {
             // The window stays as it is, and so does every native window:
             // the ticks stop asking for paints, the loop ends, and the
             // process leaves right after it.

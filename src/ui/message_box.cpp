@@ -2,7 +2,6 @@
 #include "ui/message_box.h"
 
 #include "desktop/box_frame.h"
-#include "desktop/process_exit.h"
 #include "desktop/x11_window.h"
 #include "ui/design_font.h"
 #include "ui/screen_placement.h"
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QWindow>
 
 namespace rozvinka {
@@ -84,7 +82,7 @@ QPushButton *MessageBox::addButton(const QString &text)
     // Auto-default, as in any dialog: Enter presses the button with the focus.
     auto *button = new QPushButton(text, this);
     connect(button, &QPushButton::clicked, this, [this, button] {
-        if (m_isEnding)
+        if (m_retirement.isAwaitingFrame())
             return;
         m_clicked = button;
         accept();
@@ -123,7 +121,7 @@ void MessageBox::keyPressEvent(QKeyEvent *event)
 
 void MessageBox::reject()
 {
-    if (m_isEnding)
+    if (m_retirement.isAwaitingFrame())
         return;
     if (!m_clicked)
         m_clicked = m_escape;
@@ -132,43 +130,26 @@ void MessageBox::reject()
 
 void MessageBox::done(int result)
 {
-    if (!EndsWithWindowsOpen()) {
+    if (!m_retirement.isActive()) {
         QDialog::done(result);
         return;
     }
-    // A dialog that closes destroys its native window at once, and a hidden
-    // one drops its surface. On Wayland either races with the toolkit's event
-    // thread while a frame callback of the window's last paint is being
-    // handled there (Qt 6.4 aborts, or frees the callback twice). The box
-    // therefore stops painting, asks for one more frame and hides, instead
-    // of closing, once no callback is outstanding: when the toolkit delivers
-    // that frame, or, where a late callback had made the toolkit take the
-    // window for hidden, when the callback exposes it again. It keeps its
-    // native window until the box itself is deleted (see
-    // standard_boxes.cpp); the loop of exec() ends at the hide.
-    if (m_isEnding)
+    // A dialog that closes destroys its native window at once, and one that
+    // hides at once drops its surface: either can race with the toolkit's
+    // handling of the last paint's frame callback. The box stops painting and
+    // is retired instead; the loop of exec() ends when it hides.
+    if (m_retirement.isAwaitingFrame())
         return;
-    m_isEnding = true;
     setResult(result);
     setUpdatesEnabled(false);
-    QWindow *window = windowHandle();
-    if (!window) {
-        endHidden();
-        return;
-    }
-    window->installEventFilter(this);
-    window->requestUpdate();
-    // A compositor that stops showing the box may never answer: it goes then.
-    QTimer::singleShot(FrameWaitLimit, this, &MessageBox::endHidden);
+    m_retirement.retire(windowHandle());
 }
 
-void MessageBox::endHidden()
+void MessageBox::hideRetired()
 {
-    if (!m_isEnding)
-        return;
-    m_isEnding = false;
     hide();
     setUpdatesEnabled(true);
+    // What QDialog::done() tells, which the box did not call.
     const int ended = result();
     emit finished(ended);
     if (ended == Accepted)
@@ -179,12 +160,12 @@ void MessageBox::endHidden()
 
 void MessageBox::closeEvent(QCloseEvent *event)
 {
-    if (!EndsWithWindowsOpen()) {
+    if (!m_retirement.isActive()) {
         QDialog::closeEvent(event);
         return;
     }
     // The close box, or the compositor's close: the escape button, and the
-    // box is hidden rather than closed, as in done().
+    // box is retired rather than closed, as in done().
     event->ignore();
     if (isVisible())
         reject();
@@ -231,6 +212,7 @@ QPushButton *MessageBox::run()
 void MessageBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    m_retirement.reset();
     // The box takes the keyboard itself: a compositor may leave it with the
     // owner, whose input the box blocks, and then no key would reach anyone.
     // Where no window manager runs, the focus can only be given once the box
@@ -245,13 +227,6 @@ void MessageBox::showEvent(QShowEvent *event)
 
 bool MessageBox::eventFilter(QObject *watched, QEvent *event)
 {
-    // What done() waits for; neither paints.
-    if (m_isEnding && watched == windowHandle()
-        && (event->type() == QEvent::UpdateRequest
-            || (event->type() == QEvent::Expose && windowHandle()->isExposed()))) {
-        endHidden();
-        return true;
-    }
     if (watched == windowHandle() && event->type() == QEvent::Expose
         && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);

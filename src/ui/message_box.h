@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "desktop/window_retirement.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -51,10 +53,12 @@ public:
     // Whether the text had to wrap to fit half the screen.
     bool isWrapped() const;
 
-    // Ends the box with this result. On Wayland the box is hidden, not
-    // closed, once its last frame is acknowledged: it keeps its native window
-    // until it is deleted.
+    // Ends the box with this result. Where windows are retired (Wayland),
+    // the box is hidden, not closed, once its last frame is acknowledged, and
+    // keeps its native window until it is deleted; keys and clicks that come
+    // meanwhile are ignored.
     void done(int result) override;
+    WindowRetirement &retirement() { return m_retirement; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,11 +68,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // How long a closing box waits on Wayland for its frame (see done()).
-    static constexpr int FrameWaitLimit = 2000; // ms
-
     void layOut();
-    void endHidden();
+    // The retirement has let the box go: it hides, as a dialog that closes.
+    void hideRetired();
 
     Icon m_icon;
     QLabel *m_text = nullptr;
@@ -78,8 +80,7 @@ private:
     QPushButton *m_default = nullptr;
     QPushButton *m_escape = nullptr;
     QPushButton *m_clicked = nullptr;
-    // Ended on Wayland, and waiting for the frame that lets it hide.
-    bool m_isEnding = false;
+    WindowRetirement m_retirement { [this] { hideRetired(); } };
 };
 
 } // namespace rozvinka

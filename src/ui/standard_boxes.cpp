@@ -3,11 +3,10 @@
 #include "ui/standard_boxes.h"
 
 #include "desktop/box_frame.h"
-#include "desktop/process_exit.h"
+#include "desktop/window_retirement.h"
 #include "ui/message_box.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -15,25 +14,15 @@ namespace rozvinka {
 
 namespace {
 
-// The last box, kept hidden where windows are not destroyed right after
-// they close (see EndsWithWindowsOpen).
-QPointer<MessageBox> keptBox;
-
-// Disposes of a box that has closed. On Wayland the box was only hidden
-// (MessageBox::done), and its native window is not destroyed at once either:
-// the key or click that closed it painted it, and the
-// toolkit's Wayland event thread may still be handling the frame callback of
-// that paint. There the box is kept, hidden, until the next box closes, and
-// the box before it goes then, long after its last paint; the last one goes
-// with the process.
+// Disposes of a box that has closed. A retired box (MessageBox::done) was
+// only hidden, and the key or click that closed it painted it: it is kept
+// until the next box has gone.
 void dispose(MessageBox *box)
 {
-    if (!EndsWithWindowsOpen()) {
+    if (box->retirement().isActive())
+        KeepUntilNextRetired(box);
+    else
         delete box;
-        return;
-    }
-    delete keptBox.data();
-    keptBox = box;
 }
 
 void showSingleButtonBox(

@@ -141,6 +141,92 @@ private slots:
             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
+    void retiredBoxGoesOnItsNextFrame_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("Click") << "click"
+                               << "Yes";
+        QTest::newRow("Escape") << "escape"
+                                << "No";
+        QTest::newRow("CloseBox") << "close box"
+                                  << "No";
+    }
+
+    void retiredBoxGoesOnItsNextFrame()
+    {
+        // Where windows are retired (Wayland), a box that is answered hides
+        // on its next frame, long before the fallback, keeps its native
+        // window, and ignores what comes in between: here a click on the
+        // other button, Enter, Esc and a second end, sent before the loop
+        // runs again.
+        QFETCH(QString, how);
+        QFETCH(QString, counted);
+        MessageBox box(nullptr, QStringLiteral("Confirm"), MessageBox::Icon::Question,
+            QStringLiteral("Opravdu chcete skončit?"));
+        QPushButton *yes = box.addButton(QStringLiteral("Yes"));
+        QPushButton *no = box.addButton(QStringLiteral("No"));
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.retirement().setActive(true);
+        QList<int> finished;
+        connect(&box, &QDialog::finished, this, [&](int result) { finished << result; });
+        QElapsedTimer sinceAnswer;
+        bool wasAwaitingFrame = false;
+        bool isCloseRefused = true;
+        UnansweredBoxWatch watch;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (!box.windowHandle() || !box.windowHandle()->isExposed())
+                return;
+            answer.stop();
+            sinceAnswer.start();
+            if (how == QLatin1String("click")) {
+                QTest::mouseClick(yes, Qt::LeftButton);
+            } else if (how == QLatin1String("escape")) {
+                QTest::keyClick(&box, Qt::Key_Escape);
+            } else {
+                QCloseEvent request;
+                QCoreApplication::sendEvent(box.windowHandle(), &request);
+                isCloseRefused = !request.isAccepted();
+            }
+            wasAwaitingFrame = box.retirement().isAwaitingFrame();
+            QTest::mouseClick(how == QLatin1String("click") ? no : yes, Qt::LeftButton);
+            QTest::keyClick(&box, Qt::Key_Return);
+            QTest::keyClick(&box, Qt::Key_Escape);
+            box.done(counted == QLatin1String("Yes") ? QDialog::Rejected : QDialog::Accepted);
+        });
+        answer.start();
+        QPushButton *pressed = box.run();
+        const qint64 took = sinceAnswer.elapsed();
+        QVERIFY2(wasAwaitingFrame, "the box did not wait for a frame");
+        QVERIFY2(isCloseRefused, "the close was let through, which destroys the native window");
+        QVERIFY2(took < WindowRetirement::DefaultFallbackMilliseconds / 4,
+            qPrintable(QStringLiteral("the box went %1 ms after its answer").arg(took)));
+        QVERIFY(pressed);
+        QCOMPARE(pressed->text(), counted);
+        QCOMPARE(finished, QList<int> { counted == QLatin1String("Yes") ? 1 : 0 });
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.retirement().state(), WindowRetirement::State::Released);
+        QVERIFY2(box.windowHandle() && box.windowHandle()->handle(), "the native window is gone");
+    }
+
+    void retiredBoxesAreKeptUntilTheNextOne()
+    {
+        // A retired box keeps its native window while its last paint may
+        // still be handled; it goes when the next one is retired.
+        QPointer<QObject> first = new QObject;
+        QPointer<QObject> second = new QObject;
+        KeepUntilNextRetired(first);
+        QVERIFY(first);
+        KeepUntilNextRetired(second);
+        QVERIFY2(!first, "the box kept before was not deleted");
+        QVERIFY(second);
+        KeepUntilNextRetired(new QObject);
+        QVERIFY(!second);
+    }
+
     void boxesAsDrawn_data()
     {
         QTest::addColumn<int>("kind");
