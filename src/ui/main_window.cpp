@@ -4,12 +4,12 @@
 #include "commands/new_input.h"
 #include "commands/parameter_entry.h"
 #include "commands/reference_scene.h"
-#include "desktop/frame_request.h"
 #include "desktop/window_retirement.h"
 #include "model/tracing.h"
 #include "ui/auto_scroll.h"
 #include "ui/controls.h"
 #include "ui/design_font.h"
+#include "ui/first_show.h"
 #include "ui/handler_guard.h"
 #include "ui/image_area.h"
 #include "ui/screen_placement.h"
@@ -17,16 +17,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
-#include <QWindow>
 
-#include <chrono>
 #include <stdexcept>
 
 namespace rozvinka {
@@ -34,16 +31,6 @@ namespace rozvinka {
 namespace {
 
 constexpr int TracingPeriodMilliseconds = 10;
-
-// How long the first show waits for the window manager's frame: a window
-// manager that answers does so within milliseconds, and a window that is
-// shown without it is sized again once it is mapped; one that says it
-// answers but never does must not keep the window from the screen.
-constexpr std::chrono::milliseconds FirstShowPatience { 200 };
-
-// How long after the first show the frame may still come to fit the client
-// area to it.
-constexpr int FrameFitPatienceMilliseconds = 1000;
 
 } // namespace
 
@@ -60,15 +47,11 @@ MainWindow::MainWindow(CurveState &state, int dotsPerInch)
     // is asked for that frame now and answers while the controls are made.
     resize(OuterSize);
     move(InitialPosition(QGuiApplication::primaryScreen()->virtualGeometry().size()));
-    m_frameRequest = new FrameRequest(this);
-    if (FrameRequest::isPossible()) {
-        // The native window, unmapped, with its type and decoration hints.
-        winId();
-        m_frameRequest->ask(windowHandle(), FirstShowPatience);
-        // The boxes' frame too, to be known when the first box opens,
-        // however early.
+    m_firstShow = new FirstShow(this, OuterSize);
+    // The boxes' frame too, to be known when the first box opens, however
+    // early.
+    if (m_firstShow->ask())
         PrepareBoxFrame(this);
-    }
     createControls();
     wireEvents();
     // Every control on the window itself scrolls; those in the group box go with it.
@@ -222,44 +205,6 @@ void MainWindow::setImageVisible(bool isVisible)
     m_scroller->refresh();
 }
 
-void MainWindow::fitOuterSizeOnceFramed()
-{
-    // The frame is the window manager's (or on Wayland the toolkit's own);
-    // only once it is known can the client size be chosen so that frame and
-    // client together are the design size. It is looked for now, and again
-    // whenever the window is exposed, moved or resized, until it is seen or
-    // the wait is given up.
-    m_isFitAwaited = true;
-    windowHandle()->installEventFilter(this);
-    QTimer::singleShot(FrameFitPatienceMilliseconds, this, [this] { stopFitting(); });
-    fitOuterSize();
-}
-
-void MainWindow::fitOuterSize()
-{
-    const QMargins frame = windowHandle()->frameMargins();
-    if (!m_isFitAwaited || frame.isNull())
-        return;
-    stopFitting();
-    resize(OuterSize.shrunkBy(frame));
-}
-
-void MainWindow::stopFitting()
-{
-    m_isFitAwaited = false;
-    if (windowHandle())
-        windowHandle()->removeEventFilter(this);
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == windowHandle()
-        && (event->type() == QEvent::Expose || event->type() == QEvent::Move
-            || event->type() == QEvent::Resize))
-        fitOuterSize();
-    return QWidget::eventFilter(watched, event);
-}
-
 bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !m_wasActivated) {
@@ -271,33 +216,7 @@ bool MainWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void MainWindow::showAtItsPlace()
-{
-    // The answer is awaited in an event loop of its own, before the
-    // program's: the window is then shown, as without the wait, just before
-    // the program's loop takes the map, the expose and the focus together,
-    // and paints once.
-    if (m_frameRequest->state() == FrameRequest::State::Asked) {
-        QEventLoop answer;
-        connect(m_frameRequest, &FrameRequest::finished, &answer, &QEventLoop::quit);
-        answer.exec();
-    }
-    placeForFirstShow();
-    show();
-}
-
-void MainWindow::placeForFirstShow()
-{
-    const QMargins frame = m_frameRequest->margins();
-    if (frame.isNull())
-        return;
-    // The client's own geometry: once the native window exists, the toolkit
-    // no longer turns a frame position into the client's by itself.
-    setGeometry(CentredClientGeometry(
-        QRect(QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().size()),
-        OuterSize.shrunkBy(frame), frame));
-    m_isFrameFitted = true;
-}
+void MainWindow::showAtItsPlace() { m_firstShow->show(); }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
@@ -311,10 +230,7 @@ void MainWindow::showEvent(QShowEvent *event)
     // Where no window manager answered at start, the boxes' frame is
     // followed from now on: one may come later.
     PrepareBoxFrame(this);
-    if (!m_isFrameFitted) {
-        m_isFrameFitted = true;
-        fitOuterSizeOnceFramed();
-    }
+    m_firstShow->shown();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -16,7 +16,7 @@ class QTimer;
 namespace rozvinka {
 
 class AutoScroller;
-class FrameRequest;
+class FirstShow;
 class EntryField;
 class ImageArea;
 class PushButton;
@@ -37,13 +37,8 @@ public:
     // Frame position for the first show: centred on the whole virtual desktop,
     // never above or left of its origin.
     static QPoint InitialPosition(const QSize &desktop);
-    // Shows the window for the first time, sized and placed so that, with
-    // the window manager's frame around it, it has its design outer size,
-    // centred: once the window manager has told the frame, in the event
-    // loop, which spares the window a second size and a second paint. When
-    // the frame is not told (no window manager, one that does not answer in
-    // time, Wayland), the window is shown at once and its client area is
-    // fitted to the frame seen once it is shown.
+    // Shows the window for the first time, with the window manager's frame
+    // around it at its design outer size, centred (see FirstShow).
     void showAtItsPlace();
 
     ImageArea *imageArea = nullptr;
@@ -94,22 +89,14 @@ private:
 
     bool askCloseQuery();
     void answerCloseRequest();
-    void placeForFirstShow();
-    void fitOuterSizeOnceFramed();
-    void fitOuterSize();
-    void stopFitting();
-    bool eventFilter(QObject *watched, QEvent *event) override;
     QString describeImage() const;
 
     CurveState &m_state;
     DesignScale m_scale;
     AutoScroller *m_scroller = nullptr;
     bool m_wasActivated = false;
-    FrameRequest *m_frameRequest = nullptr;
-    bool m_isFrameFitted = false;
+    FirstShow *m_firstShow = nullptr;
     bool m_wasShown = false;
-    // Set from the first show until the frame is seen or the wait given up.
-    bool m_isFitAwaited = false;
     CloseProtocol m_close;
 };
 

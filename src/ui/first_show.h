@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QTimer>
+
+#include <chrono>
+
+class QWidget;
+
+namespace rozvinka {
+
+class FrameRequest;
+
+// The main window's first show: sized and placed so that, with the window
+// manager's frame around it, it has its design outer size, centred on the
+// virtual desktop. Where a window manager says it tells frames before a
+// window is mapped, the frame is asked for while the window is made and the
+// window is placed with it before it is shown, which spares it a second
+// size and a second paint. Elsewhere (no window manager, one that does not
+// answer in time, Wayland) it is shown at once, and its client area is
+// fitted to the frame as soon as the frame is seen.
+class FirstShow : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State {
+        Unasked, // nothing asked: the window is shown as it stands
+        AwaitingAnswer, // the frame is asked for, the answer not yet in
+        Answered, // the answer is in (or was given up), not shown yet
+        Placed, // placed with the frame told before the show
+        FittingAfterShow, // shown without the frame: fitted once it is seen
+        Settled, // fitted after the show, or the wait for the frame given up
+    };
+
+    // How long the show waits for the window manager's answer: one that
+    // answers does so within milliseconds, and one that says it answers but
+    // never does must not keep the window from the screen.
+    static constexpr std::chrono::milliseconds AnswerPatience { 200 };
+    // How long after the show the frame may still come to fit the client to it.
+    static constexpr std::chrono::milliseconds FitPatience { 1000 };
+
+    FirstShow(QWidget *window, QSize outerSize);
+
+    // Asks the window manager for the frame where one says it tells it; this
+    // makes the window's native window, unmapped. True when it asked.
+    bool ask();
+    // Waits for the answer, in an event loop of its own, before the
+    // program's: the window is then shown, as without the wait, just before
+    // the program's loop takes the map, the expose and the focus together,
+    // and paints once. Then places the window with the frame, if it came,
+    // and shows it.
+    void show();
+    // The window's first show event: without a frame placed before, the
+    // client is fitted to the frame once it is seen.
+    void shown();
+
+    State state() const { return m_state; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fit();
+    void settle();
+
+    QWidget *m_window;
+    QSize m_outerSize;
+    FrameRequest *m_request;
+    QTimer m_fitPatience;
+    State m_state = State::Unasked;
+};
+
+} // namespace rozvinka
