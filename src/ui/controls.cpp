@@ -3,10 +3,36 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
 
 #include <limits>
 
 namespace rozvinka {
+
+namespace {
+
+// Takes every line break out of what the field is given; accepts the rest
+// as it is (whether it is a number is for OK to say).
+class OneLine : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &position) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            const QChar c = input.at(i);
+            if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator) {
+                input.remove(i, 1);
+                if (i < position)
+                    --position;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 EntryField::EntryField(QWidget *parent)
     : QLineEdit(parent)
@@ -16,6 +42,7 @@ EntryField::EntryField(QWidget *parent)
     // The sunken panel covers the whole field, so the caret's blinking need
     // not repaint the group box behind it (its frame and title) each time.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setValidator(new OneLine(this));
 }
 
 void EntryField::focusInEvent(QFocusEvent *event)

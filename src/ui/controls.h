@@ -9,6 +9,8 @@ namespace rozvinka {
 // An entry field without a length limit that selects its whole text when it
 // gets the focus from the keyboard or from the program, but not from a mouse
 // click (which places the caret) nor when the window is merely re-activated.
+// It holds one line: a line break that comes with pasted or dropped text is
+// left out, since the field would hold it without showing it.
 class EntryField : public QLineEdit
 {
     Q_OBJECT

@@ -308,6 +308,43 @@ private slots:
         state.angleLimit = 0;
     }
 
+    void pastedLineBreaksAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("NumberAndNewline") << "5\n"
+                                          << "5";
+        QTest::newRow("WindowsLineEnd") << "-1\r\n"
+                                        << "-1";
+        QTest::newRow("BreakInside") << "1\n2"
+                                     << "12";
+        QTest::newRow("UnicodeSeparators") << QStringLiteral("3\u20284\u2029") << "34";
+    }
+
+    void pastedLineBreaksAreLeftOut()
+    {
+        // A field shows one line: what it holds is what it shows, and a
+        // number pasted with its line break is taken as the number.
+        QFETCH(QString, pasted);
+        QFETCH(QString, held);
+        CurveState state;
+        auto window = makeWindow(state);
+        QGuiApplication::clipboard()->setText(pasted);
+        window->dField->setFocus();
+        window->dField->paste();
+        QCOMPARE(window->dField->text(), held);
+        QCOMPARE(window->dField->cursorPosition(), held.size());
+        window->rField->setText(QStringLiteral("1"));
+        std::optional<BoxSeen> seen;
+        {
+            BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, Qt::Key_Escape);
+            QTest::mouseClick(window->okButton, Qt::LeftButton);
+        }
+        QVERIFY2(!seen, qPrintable(seen ? seen->text : QString()));
+        QCOMPARE(state.distanceRatio, held.toDouble());
+        state.angleLimit = 0;
+    }
+
     void keysOnButtonsAndFields_data()
     {
         QTest::addColumn<QString>("focus");

@@ -19,11 +19,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
