@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
@@ -58,6 +60,18 @@ void EntryField::focusInEvent(QFocusEvent *event)
     default:
         break;
     }
+}
+
+void EntryField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // The menu opens at the caret.
+        const QPoint caret = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
+        QCoreApplication::sendEvent(this, &menu);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void PushButton::keyPressEvent(QKeyEvent *event)

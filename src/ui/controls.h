@@ -10,7 +10,8 @@ namespace rozvinka {
 // gets the focus from the keyboard or from the program, but not from a mouse
 // click (which places the caret) nor when the window is merely re-activated.
 // It holds one line: a line break that comes with pasted or dropped text is
-// left out, since the field would hold it without showing it.
+// left out, since the field would hold it without showing it. Shift+F10
+// opens its menu, as the Menu key does.
 class EntryField : public QLineEdit
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A push button that Enter (without Shift, Ctrl or Alt) presses while it has the

@@ -345,6 +345,39 @@ private slots:
         state.angleLimit = 0;
     }
 
+    void shiftF10OpensTheFieldMenu_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("ShiftF10") << int(Qt::ShiftModifier) << true;
+        QTest::newRow("F10") << int(Qt::NoModifier) << false;
+        QTest::newRow("CtrlShiftF10") << int(Qt::ShiftModifier | Qt::ControlModifier) << false;
+    }
+
+    void shiftF10OpensTheFieldMenu()
+    {
+        // As in other toolkits, Shift+F10 opens the menu that the Menu key
+        // and a right click open: on laptops without a Menu key it is the way.
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        CurveState state;
+        auto window = makeWindow(state);
+        window->rField->setFocus();
+        QTest::keyClick(window->rField, Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
+        if (!opens) {
+            QCoreApplication::processEvents();
+            QVERIFY(!QApplication::activePopupWidget());
+            return;
+        }
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(!menu->actions().isEmpty());
+        // At the caret, inside the field.
+        const QRect field(window->rField->mapToGlobal(QPoint()), window->rField->size());
+        QVERIFY(field.contains(menu->pos()));
+        menu->close();
+    }
+
     void keysOnButtonsAndFields_data()
     {
         QTest::addColumn<QString>("focus");
