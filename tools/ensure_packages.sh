@@ -25,8 +25,9 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev 
 # for the release time of a source tree without git.
 PACKAGE_PACKAGES=(file dpkg-dev)
 # What the tests need beyond that: GoogleTest; XDamage, to see from outside
-# when a window is painted; an X server with window managers (openbox, and
-# twm, which speaks no EWMH) and the tools
+# when a window is painted; an X server with window managers (openbox; twm,
+# which speaks no EWMH; i3 and matchbox, which size windows themselves) and
+# the tools
 # that type, click, close windows through the window manager and take
 # screenshots; weston and Qt's Wayland platform, for a Wayland session; the
 # validators of the desktop entry, the AppStream metadata and
@@ -40,7 +41,8 @@ PACKAGE_PACKAGES=(file dpkg-dev)
 # X session management libraries, for a session manager that logs the
 # program off; the cross compiler for 64-bit ARM and qemu-user, to run the
 # plain libraries' tests as on an ARM machine.
-TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox twm weston qt6-wayland
+TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox twm i3-wm
+    matchbox-window-manager weston qt6-wayland
     desktop-file-utils appstream appstream-compose lintian devscripts clang libclang-rt-dev clang-format git
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca libsm-dev libice-dev g++-aarch64-linux-gnu qemu-user)
 # What the benchmarks need beyond the tests: Google Benchmark; callgrind;

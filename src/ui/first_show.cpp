@@ -93,10 +93,15 @@ void FirstShow::settle()
 
 bool FirstShow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Fitted after the event, not inside it: a resize asked for while the
+    // window's own resize is being delivered leaves the widget at the size
+    // asked, and a window manager that refuses it (a tiling one) reports
+    // only the size the window already has, so the widget would never learn
+    // it and the rest of the window would stay unpainted.
     if (watched == m_window->windowHandle()
         && (event->type() == QEvent::Expose || event->type() == QEvent::Move
             || event->type() == QEvent::Resize))
-        fit();
+        QMetaObject::invokeMethod(this, &FirstShow::fit, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 
