@@ -67,6 +67,7 @@ void FirstShow::shown()
     // whenever the window is exposed, moved or resized, until it is seen or
     // the wait is given up.
     m_state = State::FittingAfterShow;
+    m_shownSize = m_window->size();
     m_window->windowHandle()->installEventFilter(this);
     m_fitPatience.start();
     fit();
@@ -74,8 +75,21 @@ void FirstShow::shown()
 
 void FirstShow::fit()
 {
+    if (m_state != State::FittingAfterShow)
+        return;
+    // A window manager that gave the window a size of its own within the
+    // screen (a tiling one, one that fills the screen) has chosen it: it
+    // would refuse another, and report only the size the window already
+    // has, so that the widget, resized meanwhile, would never learn it and
+    // the rest of the window would stay unpainted. Its size stands.
+    const QSize given = m_window->windowHandle()->size();
+    const QScreen *screen = m_window->screen();
+    if (given != m_shownSize && screen && given.boundedTo(screen->geometry().size()) == given) {
+        settle();
+        return;
+    }
     const QMargins frame = m_window->windowHandle()->frameMargins();
-    if (m_state != State::FittingAfterShow || frame.isNull())
+    if (frame.isNull())
         return;
     settle();
     m_window->resize(m_outerSize.shrunkBy(frame));
@@ -93,15 +107,10 @@ void FirstShow::settle()
 
 bool FirstShow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Fitted after the event, not inside it: a resize asked for while the
-    // window's own resize is being delivered leaves the widget at the size
-    // asked, and a window manager that refuses it (a tiling one) reports
-    // only the size the window already has, so the widget would never learn
-    // it and the rest of the window would stay unpainted.
     if (watched == m_window->windowHandle()
         && (event->type() == QEvent::Expose || event->type() == QEvent::Move
             || event->type() == QEvent::Resize))
-        QMetaObject::invokeMethod(this, &FirstShow::fit, Qt::QueuedConnection);
+        fit();
     return QObject::eventFilter(watched, event);
 }
 

@@ -69,6 +69,8 @@ private:
     QSize m_outerSize;
     FrameRequest *m_request;
     QTimer m_fitPatience;
+    // The size the window was shown at, before any window manager's.
+    QSize m_shownSize;
     State m_state = State::Unasked;
 };
 
