@@ -42,22 +42,6 @@ no_child_windows() { # after what
     xwininfo -children -id "$window" | grep -q '^ *0 children' ||
         fail "the main window has child X windows after $1: $(xwininfo -children -id "$window" | grep -c '^ *0x')"
 }
-# A box of the program titled with its name: xdotool matches names without
-# regard to case, so the main window "Rozvinka" is left out by its id.
-titled_box() { xdotool search --onlyvisible --name '^rozvinka$' 2>/dev/null | grep -vx "$window" | head -1 | grep .; }
-# Answers a box titled with the program's name with a key; the main window
-# then has the keyboard again.
-answer_titled_box() { # key what
-    local box
-    box=$(wait_until titled_box) || {
-        fail "$2 showed no box"
-        return
-    }
-    wait_for_focus "$box" || fail "the box of $2 did not get the keyboard focus"
-    xdotool key "$1"
-    wait_gone "$box" || fail "$1 did not close the box of $2"
-    wait_for_focus "$window" || fail "the window did not get the focus back after $2"
-}
 # Where nothing is to happen, no state can be waited for: the program is
 # given this long to do what it must not do.
 observe() { sleep 1; }
@@ -99,25 +83,10 @@ expect_pixel 280 288 "$background" "before OK"
 type_ratio_and_ok 1 1
 
 wait_for_finished_curve || fail "the curve did not reach its point at 360"
-# The reference scene.
-expect_pixel 11 288 "#FFFF00" "horizontal axis, left end"
-expect_pixel 10 288 "#FFFFFF" "free column left of the axis"
-expect_pixel 551 288 "#FFFF00" "horizontal axis, right end"
-expect_pixel 552 288 "#FFFFFF" "free column right of the axis"
-expect_pixel 280 11 "#FFFF00" "vertical axis, top end"
-expect_pixel 280 10 "#FFFFFF" "free row above the axis"
-expect_pixel 280 567 "#FFFF00" "vertical axis, bottom end"
-expect_pixel 340 51 "#0000FF" "rolling line, top end"
-expect_pixel 340 50 "#FFFFFF" "above the rolling line"
-expect_pixel 340 527 "#0000FF" "rolling line, bottom end"
-expect_pixel 250 287 "#FF0000" "circle, left edge"
-expect_pixel 270 300 "#FFFFFF" "inside the circle"
-expect_pixel 337 288 "#0000FF" "start marker"
-# The finished curve: its points at 45, 90, 180 and 359 degrees.
-expect_pixel 339 263 "#000000" "curve at 45"
-expect_pixel 327 228 "#000000" "curve at 90"
-expect_pixel 220 194 "#000000" "curve at 180"
-expect_pixel 336 476 "#000000" "curve at 359"
+# The reference scene and the finished curve.
+while read -r x y colour what; do
+    expect_pixel "$x" "$y" "$colour" "$what"
+done < <(finished_one_to_one)
 
 # Nové zadání hides the image area.
 click_new_input

@@ -15,6 +15,12 @@
 #   enter_and_ok D [R]      clicks d, types D into it (and R into r) and clicks OK
 #   type_ratio_and_ok D R   types D, Tab, R, Tab, Tab and Return: with the
 #                           caret in d, OK is pressed from the keyboard
+#   finished_one_to_one     prints points of the image area after 1 : 1 and
+#                           OK, once the curve is finished: "X Y #RRGGBB what"
+#   titled_box              prints a shown box titled with the program's name
+#   answer_titled_box KEY WHAT
+#                           waits for that box, answers it with KEY and waits
+#                           for the main window to have the keyboard again
 
 client_geometry() {
     xwininfo -id "$1" | awk '
@@ -50,4 +56,41 @@ type_ratio_and_ok() {
     xdotool key Tab
     xdotool type --delay 30 "$2"
     xdotool key Tab Tab Return
+}
+
+finished_one_to_one() {
+    cat <<'EOF'
+11 288 #FFFF00 horizontal axis, left end
+10 288 #FFFFFF free column left of the axis
+551 288 #FFFF00 horizontal axis, right end
+552 288 #FFFFFF free column right of the axis
+280 11 #FFFF00 vertical axis, top end
+280 10 #FFFFFF free row above the axis
+280 567 #FFFF00 vertical axis, bottom end
+340 51 #0000FF rolling line, top end
+340 50 #FFFFFF above the rolling line
+340 527 #0000FF rolling line, bottom end
+250 287 #FF0000 circle, left edge
+270 300 #FFFFFF inside the circle
+337 288 #0000FF start marker
+339 263 #000000 curve at 45
+327 228 #000000 curve at 90
+220 194 #000000 curve at 180
+336 476 #000000 curve at 359
+EOF
+}
+
+# A box of the program titled with its name: xdotool matches names without
+# regard to case, so the main window "Rozvinka" is left out by its id.
+titled_box() { xdotool search --onlyvisible --name '^rozvinka$' 2>/dev/null | grep -vx "$window" | head -1 | grep .; }
+answer_titled_box() { # key what
+    local box
+    box=$(wait_until titled_box) || {
+        fail "$2 showed no box"
+        return
+    }
+    wait_for_focus "$box" || fail "the box of $2 did not get the keyboard focus"
+    xdotool key "$1"
+    wait_gone "$box" || fail "$1 did not close the box of $2"
+    wait_for_focus "$window" || fail "the window did not get the focus back after $2"
 }
