@@ -17,34 +17,52 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building the program needs.
-BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libfontconfig-dev libx11-dev libgl-dev
-    fonts-liberation)
-# What making the package needs beyond that: the file utility, with which
-# CPack reads the type of each installed file; dpkg-parsechangelog (dpkg-dev)
-# for the release time of a source tree without git.
-PACKAGE_PACKAGES=(file dpkg-dev)
+# The packages that a field of the first paragraph of a file under debian/
+# names, one a line, without versions, architectures or build profiles (and
+# without "@", the package itself, in a test's dependencies); debhelper for
+# debhelper-compat, which debhelper provides.
+control_packages() { # file field
+    awk -v field="$2" '
+        /^$/ { exit }
+        /^[^ \t]/ { named = index($0, field ":") == 1; if (named) sub("^[^:]*:", "") }
+        named { print }' "${BASH_SOURCE[0]%/*}/../debian/$1" |
+        tr ',' '\n' | sed 's/[[(<].*//; s/[[:space:]]//g; s/^debhelper-compat$/debhelper/' | grep -v '^@$' | grep .
+}
+
+mapfile -t SOURCE_BUILD_DEPENDS < <(control_packages control Build-Depends)
+# What building the program needs: the compiler, the source package's build
+# dependencies but debhelper, which only the package needs, and the fonts
+# that the program draws its texts with.
+BUILD_PACKAGES=(build-essential fonts-liberation)
+for build_dependency in "${SOURCE_BUILD_DEPENDS[@]}"; do
+    [ "$build_dependency" = debhelper ] || BUILD_PACKAGES+=("$build_dependency")
+done
+unset build_dependency
+# What making the package needs: every build dependency of the source package.
+PACKAGE_PACKAGES=("${SOURCE_BUILD_DEPENDS[@]}")
 # What the tests need beyond that: GoogleTest; XDamage, to see from outside
 # when a window is painted; an X server with window managers (openbox; twm,
 # which speaks no EWMH; i3 and matchbox, which size windows themselves) and
-# the tools
-# that type, click, close windows through the window manager and take
-# screenshots; weston and Qt's Wayland platform, for a Wayland session; the
-# validators of the desktop entry, the AppStream metadata and
-# the package (lintian, hardening-check from devscripts), and AppStream's
-# catalogue generator (appstream-compose); clang for the fuzz
-# targets; clang-format, whose layout the sources keep; git, for the check in
-# a fresh clone; a session D-Bus with AT-SPI and its Python client, to read
-# the program as a screen reader does, and Orca, to hear what it speaks;
-# dbus-x11, whose dbus-launch a desktop has and Qt starts where no session
-# bus runs, so that the tests stay their own wherever it is installed; the
-# X session management libraries, for a session manager that logs the
-# program off; the cross compiler for 64-bit ARM and qemu-user, to run the
-# plain libraries' tests as on an ARM machine.
+# the tools that type, click, close windows through the window manager and
+# take screenshots; weston and Qt's Wayland platform, for a Wayland session;
+# the validators of the desktop entry, the AppStream metadata and the
+# package (lintian; hardening-check from devscripts and blhc, on the program
+# and on the build's log), and AppStream's catalogue generator
+# (appstream-compose); clang for the fuzz targets; clang-format, whose layout
+# the sources keep; git, for the check in a fresh clone; a session D-Bus
+# with AT-SPI and its Python client, to read the program as a screen reader
+# does, and Orca, to hear what it speaks; dbus-x11, whose dbus-launch a
+# desktop has and Qt starts where no session bus runs, so that the tests stay
+# their own wherever it is installed; the X session management libraries,
+# for a session manager that logs the program off; the cross compiler for
+# 64-bit ARM and qemu-user, to run the plain libraries' tests as on an ARM
+# machine; and what the installed package's own test needs
+# (debian/tests/control), which the tests run on the package they build.
 TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox twm i3-wm
     matchbox-window-manager weston qt6-wayland
-    desktop-file-utils appstream appstream-compose lintian devscripts clang libclang-rt-dev clang-format git
+    desktop-file-utils appstream appstream-compose lintian devscripts blhc clang libclang-rt-dev clang-format git
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca libsm-dev libice-dev g++-aarch64-linux-gnu qemu-user)
+mapfile -t -O ${#TEST_PACKAGES[@]} TEST_PACKAGES < <(control_packages tests/control Depends)
 # What the benchmarks need beyond the tests: Google Benchmark; callgrind;
 # XTest, to click as a user does; FLTK, the lightest toolkit as a reference;
 # bc for the ratios.

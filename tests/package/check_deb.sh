@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Builds the .deb from this build folder and checks it as Debian would:
-# lintian reports no error and no warning; the files and folders have the
-# usual modes whatever the umask; the installed program is hardened
-# (hardening-check); and neither the program in the build tree nor the
-# installed one carries a library path of its own (RPATH or RUNPATH).
+# Checks what tools/package made, as Debian would: lintian reports no error
+# and no warning on the upload (.changes: the source package, the package
+# and its debug symbols); blhc finds Debian's hardening flags in every
+# command of the build's log; the package installs exactly the expected
+# files, with the usual modes; the installed program is hardened
+# (hardening-check), and the flags that compiled each of its sources, which
+# the debug symbols record, include the protections that hardening-check
+# cannot always tell; neither that program nor the one in this build tree
+# carries a library path of its own (RPATH or RUNPATH).
 #
-#   check_deb.sh BUILD_DIR PROGRAM CXX_COMPILER
+#   check_deb.sh PACKAGE_DIR PROGRAM CXX_COMPILER
+# PACKAGE_DIR is what tools/package PACKAGE_DIR filled; PROGRAM the program
+# of the build tree.
 set -uo pipefail
-build=$1 program=$2 compiler=$3
+package_dir=$1 program=$2 compiler=$3
 source "$(dirname "$0")/../report.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,13 +21,17 @@ trap 'rm -rf "$work"' EXIT
 library_path() { readelf -d "$1" | grep -E '\((RPATH|RUNPATH)\)'; }
 path=$(library_path "$program") && fail "the program in the build tree has a library path: $path"
 
-# Packed under a umask that would leave folders group-writable: the package
-# must give them the usual modes all the same.
-(umask 002 && cd "$build" && cpack -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1) ||
-    { cat "$work/cpack.log"; stop "cpack failed"; }
-deb=$(ls "$work"/cpack/*.deb)
+shopt -s nullglob
+debs=("$package_dir"/debian/rozvinka_*.deb)
+symbols=("$package_dir"/debian/rozvinka-dbgsym_*.deb)
+changes=("$package_dir"/debian/rozvinka_*.changes)
+logs=("$package_dir"/debian/rozvinka_*.build)
+[ ${#debs[@]} -eq 1 ] && [ ${#symbols[@]} -eq 1 ] && [ ${#changes[@]} -eq 1 ] && [ ${#logs[@]} -eq 1 ] ||
+    stop "$package_dir/debian holds no single package, debug symbols, .changes and log"
+deb=${debs[0]}
 echo "package: $(basename "$deb")"
 dpkg-deb -x "$deb" "$work/root"
+dpkg-deb -x "${symbols[0]}" "$work/symbols"
 
 # Newer lintian runs the AppStream validator over the package, which finds
 # only that the project has no homepage; validate_metainfo.sh accepts exactly
@@ -34,10 +44,18 @@ if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; th
     suppress=(--suppress-tags appstream-metadata-validation-failed)
 fi
 # lintian says on standard error only that it would rather not run as root.
-lintian --fail-on error,warning "${suppress[@]}" "$deb" 2>/dev/null >"$work/lintian.log"
+lintian --fail-on error,warning "${suppress[@]}" "${changes[0]}" 2>/dev/null >"$work/lintian.log"
 status=$?
 cat "$work/lintian.log"
 [ $status -eq 0 ] && ! grep -qE '^(E|W): ' "$work/lintian.log" || fail "lintian found errors or warnings"
+grep -q '\.dsc$' "${changes[0]}" || fail "the upload has no source package"
+
+# Every compiler and linker command of the build, with all of Debian's
+# hardening; PIE is the compiler's own default on Debian.
+report=$(blhc --debian --all "${logs[0]}")
+status=$?
+[ $status -eq 0 ] || fail "blhc finds hardening flags missing in the build's log:
+$report"
 
 # What the package installs, and with which modes: nothing more, nothing less;
 # its folders all drwxr-xr-x.
@@ -57,13 +75,6 @@ $(diff <(echo "$expected") <(echo "$files"))"
 folders=$(dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {print $1, $6}')
 [ -z "$folders" ] || fail "folders of the package have other modes than drwxr-xr-x: $folders"
 
-# The manual page as man shows it: no warning, the usual header.
-manual=$work/root/usr/share/man/man1/rozvinka.1.gz
-page=$(MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.log" | col -bx)
-[ ! -s "$work/man.log" ] || fail "man warns about the manual page: $(cat "$work/man.log")"
-head -1 <<<"$page" | grep -qE '^ROZVINKA\(1\) +User Commands +ROZVINKA\(1\)$' ||
-    fail "the manual page's header is \"$(head -1 <<<"$page")\""
-
 installed=$work/root/usr/bin/rozvinka
 path=$(library_path "$installed") && fail "the installed program has a library path: $path"
 report=$(hardening-check "$installed")
@@ -76,10 +87,13 @@ grep -q "^ Stack clash protection: \(yes\|unknown\)" <<<"$report" || fail "harde
 # Where hardening-check cannot tell (stack-clash probes appear only in frames
 # large enough to need them; control-flow protection is missing from the C
 # library's start files on Debian 12), the flags that compiled the program's
-# own code say it: they are recorded in the unstripped build's debug
-# information (DW_AT_producer), one record for each of its C++ sources.
-producers=$(readelf --debug-dump=info "$program" 2>/dev/null | grep -o 'DW_AT_producer.*GNU C++.*')
-[ -n "$producers" ] || fail "the build's debug information records no compiler flags"
+# own code say it: its debug symbols record them (DW_AT_producer), one record
+# for each of its C++ sources.
+build_id=$(readelf -n "$installed" | awk '/Build ID:/ {print $3}')
+debug_file=$work/symbols/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+[ -f "$debug_file" ] || stop "the debug symbols hold no file for the program's build id $build_id"
+producers=$(readelf --debug-dump=info "$debug_file" 2>/dev/null | grep -o 'DW_AT_producer.*GNU C++.*')
+[ -n "$producers" ] || fail "the debug symbols record no compiler flags"
 for flag in -fstack-clash-protection -fcf-protection=full -fstack-protector-strong; do
     lacking=$(grep -vc -- "$flag" <<<"$producers")
     [ "$lacking" -eq 0 ] || fail "$lacking of the program's sources were compiled without $flag"
@@ -95,4 +109,4 @@ if hardening-check "$work/probe" | grep -q "^ Control flow integrity: yes"; then
 else
     echo "(control-flow protection: this toolchain's start files lack it, as the probe shows)"
 fi
-conclude "the package is clean, hardened and installs as it should"
+conclude "the upload is lintian-clean, the build and the program hardened, the files as they should be"

@@ -48,7 +48,7 @@ run_and_close() {
 # (DIR) is left out.
 missing_paths() {
     local path
-    grep -o -E '(build|docs|src|tests|tools|data|bench)/[A-Za-z0-9_./-]*' README.md | sort -u |
+    grep -o -E '(build|docs|src|tests|tools|data|debian|bench)/[A-Za-z0-9_./-]*' README.md | sort -u |
         while read -r path; do
             path=${path%.}
             [ -e "$path" ] || echo "$path"
