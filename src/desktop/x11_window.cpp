@@ -121,4 +121,21 @@ void TakeKeyboardFocus(QWindow *window)
             static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME)));
 }
 
+bool MapAgainIfUnmapped(QWindow *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window || !window->handle() || !window->isVisible())
+        return false;
+    const auto client = static_cast<xcb_window_t>(window->winId());
+    xcb_generic_error_t *error = nullptr;
+    const auto attributes = take(xcb_get_window_attributes_reply(connection,
+                                     xcb_get_window_attributes(connection, client), &error),
+        error);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+        return false;
+    xcb_map_window(connection, client);
+    xcb_flush(connection);
+    return true;
+}
+
 } // namespace rozvinka

@@ -32,4 +32,12 @@ bool IsWindowManagerRunning();
 // says one runs, and after one is gone nobody would answer.
 void TakeKeyboardFocus(QWindow *window);
 
+// Asks the X server once more to map a top-level window that the toolkit has
+// shown but that is still unmapped, and tells whether it asked. A window
+// manager that starts at the moment the window is shown can take the map
+// request and drop it, and the window would never appear. Asking again
+// while a window manager handles the first request changes nothing: it
+// gets one more request for a window it maps anyway. Off X11, false.
+bool MapAgainIfUnmapped(QWindow *window);
+
 } // namespace rozvinka

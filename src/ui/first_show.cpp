@@ -2,6 +2,7 @@
 #include "ui/first_show.h"
 
 #include "desktop/frame_request.h"
+#include "desktop/x11_window.h"
 #include "ui/screen_placement.h"
 
 #include <QEvent>
@@ -22,6 +23,8 @@ FirstShow::FirstShow(QWidget *window, QSize outerSize)
     m_fitPatience.setSingleShot(true);
     m_fitPatience.setInterval(FitPatience);
     connect(&m_fitPatience, &QTimer::timeout, this, &FirstShow::settle);
+    m_mapCheck.setInterval(MapCheckInterval);
+    connect(&m_mapCheck, &QTimer::timeout, this, &FirstShow::checkMapped);
     connect(m_request, &FrameRequest::finished, this, [this] {
         if (m_state == State::AwaitingAnswer)
             m_state = State::Answered;
@@ -55,6 +58,15 @@ void FirstShow::show()
         m_state = State::Placed;
     }
     m_window->show();
+    m_mapCheck.start();
+}
+
+void FirstShow::checkMapped()
+{
+    // Once the window is mapped, it is left alone: unmapped later, it was
+    // minimised or hidden on purpose.
+    if (++m_mapChecksMade >= MapChecks || !MapAgainIfUnmapped(m_window->windowHandle()))
+        m_mapCheck.stop();
 }
 
 void FirstShow::shown()

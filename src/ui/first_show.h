@@ -40,6 +40,11 @@ public:
     static constexpr std::chrono::milliseconds AnswerPatience { 200 };
     // How long after the show the frame may still come to fit the client to it.
     static constexpr std::chrono::milliseconds FitPatience { 1000 };
+    // After the show, the window is looked at this often, at most so many
+    // times, until it is mapped: where a window manager starting at that
+    // moment dropped the request, it is asked again.
+    static constexpr std::chrono::milliseconds MapCheckInterval { 250 };
+    static constexpr int MapChecks = 40;
 
     FirstShow(QWidget *window, QSize outerSize);
 
@@ -64,11 +69,14 @@ protected:
 private:
     void fit();
     void settle();
+    void checkMapped();
 
     QWidget *m_window;
     QSize m_outerSize;
     FrameRequest *m_request;
     QTimer m_fitPatience;
+    QTimer m_mapCheck;
+    int m_mapChecksMade = 0;
     // The size the window was shown at, before any window manager's.
     QSize m_shownSize;
     State m_state = State::Unasked;

@@ -12,11 +12,14 @@
 #             runs any more, though its properties stay on the root
 #   early     openbox, and the first question asked the moment the window
 #             is mapped (a close request, as the window manager sends it)
+#   dropped   a window manager that takes the window's map request, drops
+#             it and ends; openbox starts after it: the window must appear
+#             all the same
 set -uo pipefail
-mode=$1 program=$2 closer=${3:-}
+mode=$1 program=$2 helper=${3:-}
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
-trap 'kill ${pid:-} ${manager:-} 2>/dev/null; rm -f ${config:-} ${asked:-}' EXIT
+trap 'kill ${pid:-} ${manager:-} 2>/dev/null; rm -f ${config:-} ${asked:-} ${dropped:-}' EXIT
 source "$(dirname "$0")/../report.sh"
 report_context=$mode
 
@@ -61,16 +64,26 @@ twm)
     manager=$!
     ;;
 late) ;;
+dropped)
+    dropped=$(mktemp)
+    "$helper" >"$dropped" &
+    dropper=$!
+    wait_until grep -q ready "$dropped" || stop "the dropping window manager did not start"
+    ;;
 *) start_openbox && wait_until has_openbox || stop "openbox did not start" ;;
 esac
 
 if [ "$mode" = early ]; then
     asked=$(mktemp)
-    "$closer" Rozvinka Confirm >"$asked" &
+    "$helper" Rozvinka Confirm >"$asked" &
     closer_pid=$!
 fi
 "$program" &
 pid=$!
+if [ "$mode" = dropped ]; then
+    wait "$dropper" || stop "the dropping window manager failed"
+    start_openbox
+fi
 window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 case $mode in
 early)
