@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace rozvinka {
 
@@ -95,6 +96,8 @@ public:
     }
 
     QMargins known() const { return m_known; }
+    const std::optional<BoxFrame::Placement> &seen() const { return m_seen; }
+    void learn(const BoxFrame::Placement &seen) { m_seen = seen; }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
@@ -134,6 +137,7 @@ private:
         m_isChangeSeen = false;
         ++m_generation;
         m_known = QMargins();
+        m_seen.reset();
         m_isAsked = false;
         ask();
     }
@@ -159,6 +163,7 @@ private:
     bool m_isAsked = false;
     bool m_isChangeSeen = false;
     QMargins m_known;
+    std::optional<BoxFrame::Placement> m_seen;
 };
 
 // Made for the first owner only, and gone with it.
@@ -175,14 +180,22 @@ void BoxFrame::prepare(QWindow *owner, Qt::WindowFlags boxFlags)
     follower = new Follower(owner, boxFlags);
 }
 
-QMargins BoxFrame::forBoxOf(QWindow *owner)
+BoxFrame::Placement BoxFrame::expectedFor(QWindow *owner)
 {
     const MappedFrame mapped = MeasureMappedFrame(owner);
     if (!mapped.isFramed && !IsWindowManagerRunning())
         return {};
     const Follower *current = follower.data();
+    if (current && current->seen())
+        return *current->seen();
     const QMargins told = current ? current->known() : QMargins();
-    return told.isNull() ? mapped.margins : told;
+    return { told.isNull() ? mapped.margins : told, QPoint() };
+}
+
+void BoxFrame::learn(QWindow *owner, const Placement &seen)
+{
+    if (Follower *current = follower.data(); current && current->parent() == owner)
+        current->learn(seen);
 }
 
 } // namespace rozvinka

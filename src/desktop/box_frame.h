@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <Qt>
 
 class QWindow;
@@ -10,7 +11,9 @@ namespace rozvinka {
 
 // The frame that the window manager gives the program's message boxes, so
 // that a box can stand centred with its frame the moment it opens, without
-// waiting for the window manager. It is asked for with a window that carries
+// waiting for the window manager. Some window managers give a box another
+// frame than they told, or put it elsewhere than asked: what the first box
+// gets is learnt for the next ones. It is asked for with a window that carries
 // the boxes' type, decoration and size hints and is never shown; once the
 // answer has come (or the request is given up), that window goes, so that
 // neither the window system nor assistive technology lists it. It is asked
@@ -23,11 +26,24 @@ namespace BoxFrame {
 // native window exists; later calls do nothing.
 void prepare(QWindow *owner, Qt::WindowFlags boxFlags);
 
-// The frame that a box of `owner` gets now: as the window manager told it
-// for boxes; while it has not (none that answers such requests, as twm, or
-// not yet), the owner's own frame as mapped. Null margins where the owner
-// stands unframed and no window manager runs (none ever did, or it has gone).
-QMargins forBoxOf(QWindow *owner);
+// How the window manager places a box of `owner`, in the X server's pixels:
+// the frame it gives it, and how far from where it was asked it puts the
+// client area. What was seen on an earlier box under this window manager
+// (learn()); before any, the frame the window manager told for boxes or,
+// while it has not (none that answers such requests, as twm, or not yet),
+// the owner's own frame as mapped, and the client where it was asked. All
+// null where the owner stands unframed and no window manager runs (none
+// ever did, or it has gone).
+struct Placement
+{
+    QMargins frame;
+    QPoint displacement;
+};
+Placement expectedFor(QWindow *owner);
+
+// What a box of `owner` was seen to get, once mapped: kept for the next
+// boxes, until another window manager takes over.
+void learn(QWindow *owner, const Placement &seen);
 
 } // namespace BoxFrame
 

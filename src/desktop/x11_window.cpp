@@ -97,6 +97,7 @@ MappedFrame MeasureMappedFrame(QWindow *window)
     frame.isFramed = top != client;
     frame.margins = QMargins(origin->dst_x - outer->x, origin->dst_y - outer->y,
         outerRight - (origin->dst_x + inner->width), outerBottom - (origin->dst_y + inner->height));
+    frame.clientOrigin = QPoint(origin->dst_x, origin->dst_y);
     return frame;
 }
 

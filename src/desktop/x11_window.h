@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 
 class QWindow;
 
@@ -12,13 +13,15 @@ namespace rozvinka {
 // other client). Off X11 every answer is empty.
 
 // The frame around the window, from its outer corner (its frame's, border
-// included) to its client area. isFramed is false where the window stands
+// included) to its client area, and where the client area begins on the
+// screen, in the X server's pixels. isFramed is false where the window stands
 // alone on the root, as without a window manager or after the window manager
 // has gone; its margins are then only the window's own border.
 struct MappedFrame
 {
     bool isFramed = false;
     QMargins margins;
+    QPoint clientOrigin;
 };
 MappedFrame MeasureMappedFrame(QWindow *window);
 

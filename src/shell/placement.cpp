@@ -21,4 +21,10 @@ ScreenRect CentredClientGeometry(ScreenRect screen, ScreenSize client, FrameMarg
         client };
 }
 
+ScreenPoint CentringRequest(ScreenRect screen, ScreenSize client, ObservedPlacement seen)
+{
+    const ScreenPoint centred = CentredClientGeometry(screen, client, seen.frame).origin;
+    return { centred.x - seen.displacement.x, centred.y - seen.displacement.y };
+}
+
 } // namespace rozvinka

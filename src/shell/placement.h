@@ -48,4 +48,18 @@ ScreenPoint CentredFramePosition(ScreenSize screen, ScreenSize outer);
 // whose frame, of these margins, stands centred on the screen.
 ScreenRect CentredClientGeometry(ScreenRect screen, ScreenSize client, FrameMargins frame);
 
+// What a window manager was seen doing with a window asked to stand at one
+// place: the frame it gave it, and how far from the asked place it put the
+// client area. Most put the client where it was asked; some move it by a
+// fixed amount, and some give a window another frame than they announced.
+struct ObservedPlacement
+{
+    FrameMargins frame;
+    ScreenPoint displacement;
+};
+
+// Where to ask for a client area of this size so that, if the window manager
+// does again what it was seen doing, the frame stands centred on the screen.
+ScreenPoint CentringRequest(ScreenRect screen, ScreenSize client, ObservedPlacement seen);
+
 } // namespace rozvinka

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/message_box.h"
 
-#include "desktop/box_frame.h"
 #include "desktop/x11_window.h"
 #include "ui/design_font.h"
 #include "ui/screen_placement.h"
@@ -44,6 +43,14 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
     setWindowTitle(title);
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
+    // Some window managers finish the frame only after the first expose: the
+    // placement is looked at a moment later, and again a while after.
+    m_placementSettles.setSingleShot(true);
+    connect(&m_placementSettles, &QTimer::timeout, this, [this] {
+        checkPlacement(true);
+        if (++m_placementChecks < std::ssize(PlacementSettleTimes))
+            m_placementSettles.start(PlacementSettleTimes[m_placementChecks]);
+    });
 
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -130,6 +137,11 @@ void MessageBox::reject()
 
 void MessageBox::done(int result)
 {
+    // Settled by now, the box tells the next one how it was placed.
+    if (isVisible()) {
+        m_placementSettles.stop();
+        checkPlacement(false);
+    }
     if (!m_retirement.isActive()) {
         QDialog::done(result);
         return;
@@ -185,15 +197,63 @@ void MessageBox::layOut()
     adjustSize();
 
     // Centred on the screen with the frame that the window manager gives the
-    // boxes, asked for ahead (PrepareBoxFrame), so nothing waits for it here.
-    // Without a frame (no window manager), the position is the frame's, which
-    // the toolkit resolves once the box is shown.
+    // boxes, asked for ahead (PrepareBoxFrame) or seen on an earlier box, so
+    // nothing waits for it here. Without a frame (no window manager), the
+    // position is the frame's, which the toolkit resolves once the box is
+    // shown.
     QWidget *owner = parentWidget();
-    const QMargins frame = BoxFrame::forBoxOf(owner ? owner->windowHandle() : nullptr);
-    if (frame.isNull())
+    const BoxFrame::Placement expected
+        = BoxFrame::expectedFor(owner ? owner->windowHandle() : nullptr);
+    if (expected.frame.isNull() && expected.displacement.isNull())
         move(screen.topLeft() + CentredFramePosition(screen.size(), size()));
     else
-        setGeometry(CentredClientGeometry(screen, size(), frame));
+        askAt(centringRequest(expected));
+}
+
+QPoint MessageBox::centringRequest(const BoxFrame::Placement &placement) const
+{
+    // The window manager's frame is in the X server's pixels, the widget's
+    // geometry in the toolkit's, which a scale factor makes larger: the
+    // centre is found in the server's pixels.
+    const qreal ratio = devicePixelRatioF();
+    const auto device = [ratio](int length) { return qRound(length * ratio); };
+    const QRect screen = screenOf(parentWidget())->geometry();
+    return CentringRequest(QRect(device(screen.x()), device(screen.y()), device(screen.width()),
+                               device(screen.height())),
+        QSize(device(width()), device(height())), placement.frame, placement.displacement);
+}
+
+void MessageBox::askAt(const QPoint &origin)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPoint position(qRound(origin.x() / ratio), qRound(origin.y() / ratio));
+    m_askedOrigin = QPoint(qRound(position.x() * ratio), qRound(position.y() * ratio));
+    setGeometry(QRect(position, size()));
+}
+
+void MessageBox::checkPlacement(bool mayMove)
+{
+    if (!m_askedOrigin)
+        return;
+    const MappedFrame mapped = MeasureMappedFrame(windowHandle());
+    if (!mapped.isFramed)
+        return;
+    // What the window manager did is what it will do with the next box: the
+    // frame it gave, and how far from where it was asked it put the client
+    // as it mapped it (fvwm, by 9 pixels; a mapped window it moves as asked).
+    if (m_timesAskedAgain == 0)
+        m_mapDisplacement = mapped.clientOrigin - *m_askedOrigin;
+    QWidget *owner = parentWidget();
+    BoxFrame::learn(owner ? owner->windowHandle() : nullptr, { mapped.margins, m_mapDisplacement });
+    // A box off the centre is asked again, at most twice; one that was put
+    // far from where it was asked was placed by a rule of the window
+    // manager's own, which stands.
+    const QPoint centred = centringRequest({ mapped.margins, QPoint() });
+    if (!mayMove || mapped.clientOrigin == centred || m_timesAskedAgain >= 2
+        || m_mapDisplacement.manhattanLength() > OwnRuleDistance)
+        return;
+    ++m_timesAskedAgain;
+    askAt(centred);
 }
 
 QPushButton *MessageBox::run()
@@ -213,6 +273,7 @@ void MessageBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_retirement.reset();
+    m_timesAskedAgain = 0;
     // The box takes the keyboard itself: a compositor may leave it with the
     // owner, whose input the box blocks, and then no key would reach anyone.
     // Where no window manager runs, the focus can only be given once the box
@@ -231,6 +292,8 @@ bool MessageBox::eventFilter(QObject *watched, QEvent *event)
         && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         TakeKeyboardFocus(windowHandle());
+        m_placementChecks = 0;
+        m_placementSettles.start(PlacementSettleTimes[0]);
     }
     return QDialog::eventFilter(watched, event);
 }

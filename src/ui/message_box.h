@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "desktop/box_frame.h"
 #include "desktop/window_retirement.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPoint>
 #include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
 
 class QHBoxLayout;
 class QLabel;
@@ -69,6 +75,15 @@ protected:
 
 private:
     void layOut();
+    // Where to ask for the client area, in the X server's pixels, so that,
+    // placed so, the frame stands centred.
+    QPoint centringRequest(const BoxFrame::Placement &placement) const;
+    // Asks for the client area there.
+    void askAt(const QPoint &origin);
+    // Once the window manager has framed and mapped the box: what it did is
+    // kept for the next boxes, and a box that stands off the centre is asked
+    // again to stand there, if it may be moved.
+    void checkPlacement(bool mayMove);
     // The retirement has let the box go: it hides, as a dialog that closes.
     void hideRetired();
 
@@ -81,6 +96,21 @@ private:
     QPushButton *m_escape = nullptr;
     QPushButton *m_clicked = nullptr;
     WindowRetirement m_retirement { [this] { hideRetired(); } };
+    // Where the client area was last asked to be, in the X server's pixels;
+    // none where no window manager frames the box.
+    std::optional<QPoint> m_askedOrigin;
+    int m_timesAskedAgain = 0;
+    QPoint m_mapDisplacement;
+    QTimer m_placementSettles;
+    int m_placementChecks = 0;
+    // Farther from where it was asked, in the server's pixels, a box was
+    // placed by a rule of the window manager's own: a dialog centred on its
+    // parent, a tiling manager's floating layer.
+    static constexpr int OwnRuleDistance = 64;
+    // When, after its first expose, the box's placement is looked at.
+    static constexpr std::chrono::milliseconds PlacementSettleTimes[] {
+        std::chrono::milliseconds(250), std::chrono::milliseconds(1000)
+    };
 };
 
 } // namespace rozvinka

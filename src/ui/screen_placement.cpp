@@ -22,4 +22,29 @@ QRect CentredClientGeometry(const QRect &screen, const QSize &client, const QMar
     return { geometry.origin.x, geometry.origin.y, geometry.size.width, geometry.size.height };
 }
 
+QRect CentredClientGeometry(
+    const QRect &screen, const QSize &outer, const QMargins &nativeFrame, qreal ratio)
+{
+    const auto native = [ratio](int length) { return qRound(length * ratio); };
+    const auto toolkit = [ratio](int length) { return qRound(length / ratio); };
+    const QSize client = QSize(native(outer.width()), native(outer.height())).shrunkBy(nativeFrame);
+    const QRect placed = CentredClientGeometry(QRect(native(screen.x()), native(screen.y()),
+                                                   native(screen.width()), native(screen.height())),
+        client, nativeFrame);
+    return { toolkit(placed.x()), toolkit(placed.y()), toolkit(placed.width()),
+        toolkit(placed.height()) };
+}
+
+QPoint CentringRequest(
+    const QRect &screen, const QSize &client, const QMargins &frame, const QPoint &displacement)
+{
+    const ScreenPoint request = CentringRequest(
+        ScreenRect { { screen.x(), screen.y() }, { screen.width(), screen.height() } },
+        ScreenSize { client.width(), client.height() },
+        ObservedPlacement {
+            FrameMargins { frame.left(), frame.top(), frame.right(), frame.bottom() },
+            ScreenPoint { displacement.x(), displacement.y() } });
+    return { request.x, request.y };
+}
+
 } // namespace rozvinka

@@ -18,4 +18,19 @@ QPoint CentredFramePosition(const QSize &screen, const QSize &outer);
 // margins, stands centred on the screen.
 QRect CentredClientGeometry(const QRect &screen, const QSize &client, const QMargins &frame);
 
+// The client geometry, in the toolkit's pixels, of a window of this outer
+// size (the toolkit's pixels too) whose frame, of these margins in the
+// window system's pixels, stands centred on the screen; `ratio` is the
+// window system's pixels per toolkit pixel (a scale factor). The client's
+// size and place are found in the window system's pixels and rounded to the
+// toolkit's.
+QRect CentredClientGeometry(
+    const QRect &screen, const QSize &outer, const QMargins &nativeFrame, qreal ratio);
+
+// Where to ask for a client area of this size so that its frame stands
+// centred on the screen, when the window manager gives it these margins and
+// puts the client this far from where it was asked.
+QPoint CentringRequest(
+    const QRect &screen, const QSize &client, const QMargins &frame, const QPoint &displacement);
+
 } // namespace rozvinka

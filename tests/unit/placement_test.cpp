@@ -74,5 +74,26 @@ TEST(PlacementTest, FramePositionNeverLeavesTheScreen)
     EXPECT_EQ(CentredFramePosition({ 1000, 500 }, { 995, 686 }), (ScreenPoint { 2, 0 }));
 }
 
+// A box of 187 x 85 on a 1280 x 1024 screen, asked where the frame seen on
+// an earlier box centres it: the window manager's displacement is taken off,
+// so that the client, moved by it again, lands where the centred frame wants.
+TEST(PlacementTest, CentringRequestUndoesWhatTheWindowManagerWasSeenDoing)
+{
+    const ScreenRect screen { { 0, 0 }, { 1280, 1024 } };
+    const ScreenSize box { 187, 85 };
+    // openbox: the client where it was asked, a 20-pixel title.
+    EXPECT_EQ(
+        CentringRequest(screen, box, { { 1, 20, 1, 1 }, { 0, 0 } }), (ScreenPoint { 546, 479 }));
+    // fvwm: the client 9 pixels below where it was asked.
+    EXPECT_EQ(
+        CentringRequest(screen, box, { { 5, 23, 5, 5 }, { 0, 9 } }), (ScreenPoint { 546, 469 }));
+    // A displacement left and up is given back to the right and down.
+    EXPECT_EQ(
+        CentringRequest(screen, box, { { 5, 23, 5, 5 }, { -3, -4 } }), (ScreenPoint { 549, 482 }));
+    // A screen of a desktop with several, not at (0, 0).
+    EXPECT_EQ(CentringRequest({ { 1280, 0 }, { 1280, 1024 } }, box, { { 4, 4, 0, 0 }, { 0, 0 } }),
+        (ScreenPoint { 1828, 471 }));
+}
+
 } // namespace
 } // namespace rozvinka
