@@ -25,6 +25,12 @@ FirstShow::FirstShow(QWidget *window, QSize outerSize)
     connect(&m_fitPatience, &QTimer::timeout, this, &FirstShow::settle);
     m_mapCheck.setInterval(MapCheckInterval);
     connect(&m_mapCheck, &QTimer::timeout, this, &FirstShow::checkMapped);
+    m_placementCheck.setSingleShot(true);
+    connect(&m_placementCheck, &QTimer::timeout, this, [this] {
+        checkCentred();
+        if (++m_placementChecksMade < std::ssize(PlacementChecks))
+            m_placementCheck.start(PlacementChecks[m_placementChecksMade]);
+    });
     connect(m_request, &FrameRequest::finished, this, [this] {
         if (m_state == State::AwaitingAnswer)
             m_state = State::Answered;
@@ -52,13 +58,41 @@ void FirstShow::show()
     if (const QMargins frame = m_request->margins(); !frame.isNull()) {
         // The client's own geometry: once the native window exists, the
         // toolkit no longer turns a frame position into the client's by itself.
+        // The frame is told in the window system's pixels, which a scale
+        // factor makes smaller than the toolkit's.
         m_window->setGeometry(CentredClientGeometry(
             QRect(QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().size()),
-            m_outerSize.shrunkBy(frame), frame));
+            m_outerSize, frame, m_window->devicePixelRatioF()));
         m_state = State::Placed;
     }
     m_window->show();
     m_mapCheck.start();
+    m_placementChecksMade = 0;
+    m_placementCheck.start(PlacementChecks[0]);
+}
+
+void FirstShow::checkCentred()
+{
+    QWindow *window = m_window->windowHandle();
+    if (!window || !window->isVisible())
+        return;
+    const MappedFrame mapped = MeasureMappedFrame(window);
+    if (!mapped.isFramed)
+        return;
+    const qreal ratio = m_window->devicePixelRatioF();
+    const auto native = [ratio](int length) { return qRound(length * ratio); };
+    const QSize screen = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    const QSize outer
+        = QSize(native(window->width()), native(window->height())).grownBy(mapped.margins);
+    const QPoint centred
+        = CentredFramePosition(QSize(native(screen.width()), native(screen.height())), outer);
+    const QPoint frame = mapped.clientOrigin - QPoint(mapped.margins.left(), mapped.margins.top());
+    if (frame == centred || (frame - centred).manhattanLength() > OwnRuleDistance)
+        return;
+    // The client's position alone: the size is the window manager's or
+    // the fit's, and stays.
+    const QPoint client = centred + QPoint(mapped.margins.left(), mapped.margins.top());
+    window->setPosition(qRound(client.x() / ratio), qRound(client.y() / ratio));
 }
 
 void FirstShow::checkMapped()
@@ -119,6 +153,7 @@ void FirstShow::settle()
 
 bool FirstShow::eventFilter(QObject *watched, QEvent *event)
 {
+
     if (watched == m_window->windowHandle()
         && (event->type() == QEvent::Expose || event->type() == QEvent::Move
             || event->type() == QEvent::Resize))

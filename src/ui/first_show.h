@@ -45,6 +45,15 @@ public:
     // moment dropped the request, it is asked again.
     static constexpr std::chrono::milliseconds MapCheckInterval { 250 };
     static constexpr int MapChecks = 40;
+    // When, after the show, the window is looked at: one that the window
+    // manager placed off the centre (fluxbox, at times, with its title bar
+    // above the asked place) is asked again to stand there.
+    static constexpr std::chrono::milliseconds PlacementChecks[] { std::chrono::milliseconds(300),
+        std::chrono::milliseconds(1000), std::chrono::milliseconds(3000) };
+    // Farther than this from the centre, in the window system's pixels, the
+    // window manager placed the window by a rule of its own (tiled it,
+    // filled the screen with it), which stands.
+    static constexpr int OwnRuleDistance = 64;
 
     FirstShow(QWidget *window, QSize outerSize);
 
@@ -70,6 +79,7 @@ private:
     void fit();
     void settle();
     void checkMapped();
+    void checkCentred();
 
     QWidget *m_window;
     QSize m_outerSize;
@@ -77,6 +87,8 @@ private:
     QTimer m_fitPatience;
     QTimer m_mapCheck;
     int m_mapChecksMade = 0;
+    QTimer m_placementCheck;
+    int m_placementChecksMade = 0;
     // The size the window was shown at, before any window manager's.
     QSize m_shownSize;
     State m_state = State::Unasked;
