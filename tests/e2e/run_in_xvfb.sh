@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a test script in a fresh Xvfb display (1280 x 1024, 24 bits) with the
-# openbox window manager. Exits 77 (skipped) when the tools are missing.
+# Runs a test script in a fresh Xvfb display (1280 x 1024, 24 bits, unless
+# XVFB_SCREEN gives another, as 2560x2048x24) with the openbox window
+# manager. Exits 77 (skipped) when the tools are missing.
 #
 # Xvfb picks a free display number itself and reports it on a descriptor
 # (-displayfd), so tests that start at the same moment never race for one.
@@ -23,7 +24,7 @@ script=$1
 shift
 
 ready=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ready" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$ready" 2>/dev/null &
 server=$!
 wm=
 cleanup() {

@@ -1,7 +1,8 @@
 # The main window for the end-to-end scripts, sourced by them: where its
 # controls and its image area stand in the client area at 96 dpi, where a
 # window stands on the screen, and the steps that use them. The scripts set
-# $window to the main window's id.
+# $window to the main window's id, and UI_SCALE to the program's scale
+# factor where it is not 1: the clicks are scaled with it.
 #   client_geometry WINDOW  prints the client area's x, y (on the screen),
 #                           width and height
 #   client_origin           sets origin_x and origin_y: where the main
@@ -35,7 +36,7 @@ image_pixel() {
     screen_pixel "$1" $((origin_x + image_area[0] + $2)) $((origin_y + image_area[1] + $3))
 }
 
-click_client() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click_client() { xdotool mousemove --window "$window" $(($1 * ${UI_SCALE:-1})) $(($2 * ${UI_SCALE:-1})) click 1; }
 click_ok() { click_client $((16 + 280 + 37)) $((160 + 144 + 12)); }
 click_new_input() { click_client $((16 + 8 + 64)) $((160 + 144 + 12)); }
 konec=($((304 + 48)) $((368 + 16)))

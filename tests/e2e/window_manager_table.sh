@@ -6,7 +6,9 @@
 # where the manager honours a program's position, take the keyboard and
 # close with Esc; the manager's own close of the window asks the question
 # (Esc keeps the program); Konec and Enter on Yes end it with exit code 0.
-# Run without a window manager; the argument names the one to start:
+# Run without a window manager; the first argument names the one to start,
+# a third (after the program) the program's scale factor (QT_SCALE_FACTOR;
+# the screen should be as much larger):
 #
 #   MANAGER        started as   places windows      closes through
 #   openbox        openbox      as asked            EWMH
@@ -18,12 +20,13 @@
 #   herbstluftwm, i3: tile the window, float the boxes by their own rule
 #   matchbox-window-manager: fills the screen with each window
 set -uo pipefail
-manager=$1 program=$2
+manager=$1 program=$2 UI_SCALE=${3:-1}
 source "$(dirname "$0")/../report.sh"
 source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
 report_context=$manager
+[ "$UI_SCALE" = 1 ] || report_context+=" at scale $UI_SCALE"
 shot=$(mktemp --suffix=.ppm)
 work=$(mktemp -d)
 # What the window manager said, when something failed.
@@ -89,27 +92,39 @@ outer_rect() {
         /Width:/ {w = $2} /Height:/ {h = $2} /Border width:/ {b = $3}
         END {print x, y, w + 2 * b, h + 2 * b}'
 }
-# How far the frame stands from the centre of the 1280 x 1024 screen.
+# How far the frame stands from the centre of the screen.
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 off_centre() {
     local x y w h
     read -r x y w h < <(outer_rect "$1")
-    echo "$((2 * x + w - 1280)) $((2 * y + h - 1024))" | awk '{printf "%g %g", $1 / 2, $2 / 2}'
+    echo "$((2 * x + w - screen_width)) $((2 * y + h - screen_height))" | awk '{printf "%g %g", $1 / 2, $2 / 2}'
 }
 centred() { off_centre "$1" | awk '{exit !($1 >= -1 && $1 <= 1 && $2 >= -1 && $2 <= 1)}'; }
+# A box that the window manager framed otherwise than it told is moved to
+# the centre once its frame is seen: it is waited for.
 expect_centred() { # window what
     [ "$places" = asked ] || return 0
-    centred "$1" || fail "$2 stands $(off_centre "$1") px off the centre"
+    wait_until centred "$1" || fail "$2 stands $(off_centre "$1") px off the centre"
 }
 
 # The manager is up before the program starts, as on a desktop: it has
-# framed a window of xev's (all of them frame every window they manage).
-xev -geometry 50x50+0+0 -name manager-ready >/dev/null 2>&1 &
-xev=$!
-ready=$(wait_for_window '^manager-ready$') && wait_until framed "$ready" || stop "$manager did not start"
-kill "$xev"
-wait "$xev" 2>/dev/null
+# framed a window of xev's (all of them frame every window they manage). A
+# manager that is still starting can drop a window's map request (openbox
+# does): xev is started again until one is framed.
+framed_probe() {
+    local probe ready
+    xev -geometry 50x50+0+0 -name manager-ready >/dev/null 2>&1 &
+    probe=$!
+    E2E_PATIENCE=2 wait_until visible_window '^manager-ready$' >/dev/null &&
+        ready=$(visible_window '^manager-ready$') && E2E_PATIENCE=2 wait_until framed "$ready"
+    local status=$?
+    kill "$probe"
+    wait "$probe" 2>/dev/null
+    return $status
+}
+wait_until framed_probe || stop "$manager did not start"
 
-"$program" &
+QT_SCALE_FACTOR=$UI_SCALE "$program" &
 pid=$!
 window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 wait_until framed "$window" || stop "the window was never framed"
