@@ -22,6 +22,17 @@
 #   answer_titled_box KEY WHAT
 #                           waits for that box, answers it with KEY and waits
 #                           for the main window to have the keyboard again
+#   quit_with_yes           Konec, then Enter on the question's Yes: the
+#                           program ($pid) must end with exit code 0
+#   expect_exit_zero        the program ($pid) ends with exit code 0
+#   frame_of WINDOW         the window's frame (its ancestor on the root), or
+#                           the window itself where it stands unframed
+#   framed [WINDOW]         whether the window ($window by default) is framed
+#   outer_rect WINDOW       x, y, width and height of the frame's outside,
+#                           border included
+#   off_centre WINDOW       how far, in x and y, the frame stands from the
+#                           centre of the screen
+#   centred WINDOW          whether it stands centred, within 1 px
 
 client_geometry() {
     xwininfo -id "$1" | awk '
@@ -95,3 +106,44 @@ answer_titled_box() { # key what
     wait_gone "$box" || fail "$1 did not close the box of $2"
     wait_for_focus "$window" || fail "the window did not get the focus back after $2"
 }
+
+quit_with_yes() {
+    local confirm
+    click_konec
+    confirm=$(wait_for_window '^Confirm$') || stop "Konec did not ask"
+    wait_for_focus "$confirm" || fail "the question did not get the keyboard"
+    xdotool key Return
+    expect_exit_zero
+}
+expect_exit_zero() {
+    local status=0
+    wait_for_exit "$pid" || stop "Yes did not end the program"
+    wait "$pid" || status=$?
+    pid=
+    [ $status -eq 0 ] || fail "exit code $status after Yes"
+}
+
+frame_of() {
+    local window=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    while parent=$(xwininfo -id "$window" -tree 2>/dev/null | awk '/Parent window id:/ {print $4}') &&
+        [ -n "$parent" ] && [ $((parent)) != $((root)) ]; do
+        window=$parent
+    done
+    echo "$window"
+}
+framed() { [ $(($(frame_of "${1:-$window}"))) != $((${1:-$window})) ]; }
+# xwininfo gives the border's outer corner and the size inside it.
+outer_rect() {
+    xwininfo -id "$(frame_of "$1")" | awk '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} /Border width:/ {b = $3}
+        END {print x, y, w + 2 * b, h + 2 * b}'
+}
+off_centre() {
+    local x y w h screen_width screen_height
+    read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+    read -r x y w h < <(outer_rect "$1")
+    echo "$((2 * x + w - screen_width)) $((2 * y + h - screen_height))" | awk '{printf "%g %g", $1 / 2, $2 / 2}'
+}
+centred() { off_centre "$1" | awk '{exit !($1 >= -1 && $1 <= 1 && $2 >= -1 && $2 <= 1)}'; }

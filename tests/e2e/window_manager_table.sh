@@ -32,7 +32,7 @@ work=$(mktemp -d)
 # What the window manager said, when something failed.
 finish() {
     kill ${pid:-} ${wm:-} 2>/dev/null
-    [ "$failures" -eq 0 ] || sed 's/^/window manager: /' "$work/manager.log"
+    [ "$failures" -eq 0 ] || tail -n 10 "$work/manager.log" | sed "s/^/window manager: /"
     rm -rf "$shot" "$work"
 }
 trap finish EXIT
@@ -74,32 +74,6 @@ esac
 HOME=$work "${command[@]}" >"$work/manager.log" 2>&1 &
 wm=$!
 
-root=$(xwininfo -root | awk '/Window id:/ {print $4}')
-# The window's ancestor that is a child of the root: its frame, or itself.
-top_level() {
-    local window=$1 parent
-    while parent=$(xwininfo -id "$window" -tree 2>/dev/null | awk '/Parent window id:/ {print $4}') &&
-        [ -n "$parent" ] && [ $((parent)) != $((root)) ]; do
-        window=$parent
-    done
-    echo "$window"
-}
-framed() { [ $(($(top_level "$1"))) != $(($1)) ]; }
-# x, y, width and height of the frame's outside, border included.
-outer_rect() {
-    xwininfo -id "$(top_level "$1")" | awk '
-        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2} /Border width:/ {b = $3}
-        END {print x, y, w + 2 * b, h + 2 * b}'
-}
-# How far the frame stands from the centre of the screen.
-read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-off_centre() {
-    local x y w h
-    read -r x y w h < <(outer_rect "$1")
-    echo "$((2 * x + w - screen_width)) $((2 * y + h - screen_height))" | awk '{printf "%g %g", $1 / 2, $2 / 2}'
-}
-centred() { off_centre "$1" | awk '{exit !($1 >= -1 && $1 <= 1 && $2 >= -1 && $2 <= 1)}'; }
 # A box that the window manager framed otherwise than it told is moved to
 # the centre once its frame is seen: it is waited for.
 expect_centred() { # window what
@@ -173,13 +147,5 @@ if [ "$closes" = ewmh ]; then
 fi
 kill -0 "$pid" 2>/dev/null || stop "the program ended before Yes"
 
-click_konec
-confirm=$(wait_for_window '^Confirm$') || stop "Konec did not ask the last time"
-wait_for_focus "$confirm" || fail "the last question did not get the keyboard"
-xdotool key Return
-wait_for_exit "$pid" || stop "Enter on Yes did not end the program"
-wait "$pid"
-status=$?
-pid=
-[ $status -eq 0 ] || fail "exit code $status after Yes"
+quit_with_yes
 conclude "painted, placed, the boxes $([ "$places" = asked ] && echo "centred, ")with the keyboard; Yes ends with 0"

@@ -23,33 +23,7 @@ trap 'kill ${pid:-} ${manager:-} 2>/dev/null; rm -f ${config:-} ${asked:-} ${dro
 source "$(dirname "$0")/../report.sh"
 report_context=$mode
 
-root=$(xwininfo -root | awk '/Window id:/ {print $4}')
-# The window's ancestor that is a child of the root: its frame, or itself.
-top_level() {
-    local window=$1 parent
-    while parent=$(xwininfo -id "$window" -tree 2>/dev/null | awk '/Parent window id:/ {print $4}') &&
-        [ -n "$parent" ] && [ $((parent)) != $((root)) ]; do
-        window=$parent
-    done
-    echo "$window"
-}
-framed() { [ $(($(top_level "$window"))) != $((window)) ]; }
 unframed() { ! framed; }
-# x, y, width and height of the frame's outside, border included (xwininfo
-# gives the border's outer corner and the size inside it).
-outer_rect() {
-    xwininfo -id "$(top_level "$1")" | awk '
-        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2} /Border width:/ {b = $3}
-        END {print x, y, w + 2 * b, h + 2 * b}'
-}
-# How far the rectangle stands from the centre of the 1280 x 1024 screen.
-off_centre() {
-    local x y w h
-    read -r x y w h < <(outer_rect "$1")
-    echo "$((2 * x + w - 1280)) $((2 * y + h - 1024))" | awk '{printf "%g %g", $1 / 2, $2 / 2}'
-}
-centred() { off_centre "$1" | awk '{exit !($1 >= -1 && $1 <= 1 && $2 >= -1 && $2 <= 1)}'; }
 wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}'; }
 has_openbox() { [ -n "$(wm_check)" ]; }
 replaced() { [ "$(wm_check)" != "$first" ]; }
@@ -132,9 +106,5 @@ for key in Escape Escape Return; do
     [ "$key" = Return ] && break
     wait_gone "$confirm" || stop "$key did not close the question"
 done
-wait_for_exit "$pid" || stop "Enter on Yes did not end the program"
-wait "$pid"
-status=$?
-pid=
-[ $status -eq 0 ] || fail "exit code $status after Yes"
+expect_exit_zero
 conclude "$mode: three questions centred, each with the keyboard, Esc, Esc and Yes"

@@ -96,13 +96,5 @@ click_new_input
 click_ok
 answer_titled_box Return "OK with d empty"
 
-click_konec
-confirm=$(wait_for_window '^Confirm$') || stop "Konec did not ask"
-wait_for_focus "$confirm" || stop "the question did not get the keyboard focus"
-xdotool key Return
-wait_for_exit "$pid" || stop "the program did not end after Yes"
-wait "$pid"
-status=$?
-pid=
-[ $status -eq 0 ] || fail "the program ended with $status after Yes"
+quit_with_yes
 conclude "the installed package: its files where they belong, the program drawing and ending"
