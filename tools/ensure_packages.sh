@@ -43,8 +43,8 @@ PACKAGE_PACKAGES=("${SOURCE_BUILD_DEPENDS[@]}")
 # What the tests need beyond that: GoogleTest; XDamage, to see from outside
 # when a window is painted; an X server with window managers (openbox; twm,
 # which speaks no EWMH; i3, matchbox and herbstluftwm, which size windows
-# themselves; fluxbox, fvwm, icewm, jwm, xfwm4 and metacity, as users run
-# them) and the tools that type, click, close windows through the window
+# themselves; fluxbox, fvwm, icewm, jwm, evilwm, xfwm4 and metacity, as
+# users run them) and the tools that type, click, close windows through the window
 # manager and take screenshots; weston and Qt's Wayland platform, for a Wayland session;
 # the validators of the desktop entry, the AppStream metadata and the
 # package (lintian; hardening-check from devscripts and blhc, on the program
@@ -60,7 +60,7 @@ PACKAGE_PACKAGES=("${SOURCE_BUILD_DEPENDS[@]}")
 # machine; and what the installed package's own test needs
 # (debian/tests/control), which the tests run on the package they build.
 TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox twm i3-wm
-    matchbox-window-manager fluxbox fvwm icewm jwm xfwm4 metacity herbstluftwm weston qt6-wayland
+    matchbox-window-manager fluxbox fvwm icewm jwm evilwm xfwm4 metacity herbstluftwm weston qt6-wayland
     desktop-file-utils appstream appstream-compose lintian devscripts blhc clang libclang-rt-dev clang-format git
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca libsm-dev libice-dev g++-aarch64-linux-gnu qemu-user)
 mapfile -t -O ${#TEST_PACKAGES[@]} TEST_PACKAGES < <(control_packages tests/control Depends)

@@ -122,6 +122,21 @@ void TakeKeyboardFocus(QWindow *window)
             static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME)));
 }
 
+void TakeKeyboardFocusLeftWithNobody(QWindow *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window || !window->handle() || !window->isExposed())
+        return;
+    xcb_generic_error_t *error = nullptr;
+    const auto focus = take(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &error), error);
+    if (!focus || (focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT))
+        return;
+    std::free(xcb_request_check(connection,
+        xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT,
+            static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME)));
+}
+
 bool MapAgainIfUnmapped(QWindow *window)
 {
     xcb_connection_t *connection = x11Connection();

@@ -35,6 +35,13 @@ bool IsWindowManagerRunning();
 // says one runs, and after one is gone nobody would answer.
 void TakeKeyboardFocus(QWindow *window);
 
+// Gives the mapped window the keyboard focus where nobody has it: no window
+// (or the pointer's, which a focus that reverts to the pointer leaves) has
+// it. A window manager that lets the focus follow the mouse (evilwm) gives
+// it to nobody when a box closes and the pointer has not moved; elsewhere
+// the window manager has given it by then, and nothing is changed.
+void TakeKeyboardFocusLeftWithNobody(QWindow *window);
+
 // Asks the X server once more to map a top-level window that the toolkit has
 // shown but that is still unmapped, and tells whether it asked. A window
 // manager that starts at the moment the window is shown can take the map

@@ -263,9 +263,15 @@ QPushButton *MessageBox::run()
         m_default->setFocus();
     exec();
     // The owner takes the keyboard back as the box goes; where no window
-    // manager gives it, it takes it itself.
-    if (QWidget *owner = parentWidget(); owner && owner->windowHandle())
+    // manager gives it, it takes it itself, and where one left it with
+    // nobody a moment later, too.
+    if (QWidget *owner = parentWidget(); owner && owner->windowHandle()) {
         TakeKeyboardFocus(owner->windowHandle());
+        QTimer::singleShot(FocusPatience, owner, [owner] {
+            if (owner->windowHandle() && !QApplication::activeModalWidget())
+                TakeKeyboardFocusLeftWithNobody(owner->windowHandle());
+        });
+    }
     return m_clicked;
 }
 

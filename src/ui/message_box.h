@@ -107,6 +107,9 @@ private:
     // placed by a rule of the window manager's own: a dialog centred on its
     // parent, a tiling manager's floating layer.
     static constexpr int OwnRuleDistance = 64;
+    // How long after the box has gone the owner waits for the window
+    // manager to give it the keyboard.
+    static constexpr std::chrono::milliseconds FocusPatience { 200 };
     // When, after its first expose, the box's placement is looked at.
     static constexpr std::chrono::milliseconds PlacementSettleTimes[] {
         std::chrono::milliseconds(250), std::chrono::milliseconds(1000)
