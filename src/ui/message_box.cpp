@@ -243,14 +243,16 @@ void MessageBox::checkPlacement(bool mayMove)
     // as it mapped it (fvwm, by 9 pixels; a mapped window it moves as asked).
     if (m_timesAskedAgain == 0)
         m_mapDisplacement = mapped.clientOrigin - *m_askedOrigin;
+    // One that was put far from where it was asked was placed by a rule of
+    // the window manager's own, which stands, and tells nothing of where
+    // the next box should be asked to stand.
+    const bool isPlacedByOwnRule = m_mapDisplacement.manhattanLength() > OwnRuleDistance;
     QWidget *owner = parentWidget();
-    BoxFrame::learn(owner ? owner->windowHandle() : nullptr, { mapped.margins, m_mapDisplacement });
-    // A box off the centre is asked again, at most twice; one that was put
-    // far from where it was asked was placed by a rule of the window
-    // manager's own, which stands.
+    BoxFrame::learn(owner ? owner->windowHandle() : nullptr,
+        { mapped.margins, isPlacedByOwnRule ? QPoint() : m_mapDisplacement });
+    // A box off the centre is asked again, at most twice.
     const QPoint centred = centringRequest({ mapped.margins, QPoint() });
-    if (!mayMove || mapped.clientOrigin == centred || m_timesAskedAgain >= 2
-        || m_mapDisplacement.manhattanLength() > OwnRuleDistance)
+    if (!mayMove || isPlacedByOwnRule || mapped.clientOrigin == centred || m_timesAskedAgain >= 2)
         return;
     ++m_timesAskedAgain;
     askAt(centred);
