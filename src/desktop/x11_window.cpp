@@ -52,6 +52,15 @@ xcb_window_t checkWindowNamedBy(xcb_connection_t *connection, xcb_window_t windo
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
 }
 
+// Checked: a window that is not viewable (yet, or any more) refuses the
+// focus with an error, which is then ours and not the toolkit's.
+void giveFocus(xcb_connection_t *connection, QWindow *window)
+{
+    std::free(xcb_request_check(connection,
+        xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT,
+            static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME)));
+}
+
 xcb_window_t rootOf(xcb_connection_t *connection)
 {
     const xcb_setup_t *setup = xcb_get_setup(connection);
@@ -115,11 +124,7 @@ void TakeKeyboardFocus(QWindow *window)
     xcb_connection_t *connection = x11Connection();
     if (!connection || !window || !window->handle() || IsWindowManagerRunning())
         return;
-    // Checked: a window that is not viewable (yet, or any more) refuses the
-    // focus with an error, which is then ours and not the toolkit's.
-    std::free(xcb_request_check(connection,
-        xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT,
-            static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME)));
+    giveFocus(connection, window);
 }
 
 void TakeKeyboardFocusLeftWithNobody(QWindow *window)
@@ -132,9 +137,7 @@ void TakeKeyboardFocusLeftWithNobody(QWindow *window)
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &error), error);
     if (!focus || (focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT))
         return;
-    std::free(xcb_request_check(connection,
-        xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT,
-            static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME)));
+    giveFocus(connection, window);
 }
 
 bool MapAgainIfUnmapped(QWindow *window)
