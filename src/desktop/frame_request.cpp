@@ -3,50 +3,21 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWindow>
 
-// Xlib's macros (None, Status, ...) would clash with Qt's names: after Qt.
-#include "desktop/x11_property.h"
-#include "desktop/xcb_support.h"
-
-#include <xcb/xcb.h>
-
-#include <algorithm>
+#include "desktop/x11_session.h"
 
 namespace rozvinka {
-
-namespace {
-
-// The X11 display, when the program runs on one.
-Display *x11Display()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->display() : nullptr;
-}
-
-// The window's _NET_FRAME_EXTENTS (left, right, top, bottom), null if unset.
-QMargins frameExtents(Display *display, Window window, Atom extents)
-{
-    const std::vector<long> values = x11_property::cardinals(display, window, extents);
-    if (values.size() != 4)
-        return {};
-    return { static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
-        static_cast<int>(values[3]) };
-}
-
-} // namespace
 
 // Sees the window's frame extents arrive: the toolkit selects property
 // changes on its windows, and hands each event to native filters first.
 class FrameRequest::Watch : public QAbstractNativeEventFilter
 {
 public:
-    Watch(FrameRequest &request, Display *display, Window window)
+    Watch(FrameRequest &request, const X11Session &session, xcb_window_t window)
         : m_request(request)
-        , m_display(display)
+        , m_session(session)
         , m_window(window)
-        , m_extents(XInternAtom(display, "_NET_FRAME_EXTENTS", False))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -59,7 +30,8 @@ public:
             return false;
         // Read once the event is handled: the answer ends the watch, and
         // whoever waits for it should not run inside the event's dispatch.
-        const bool isAnswer = change->window == m_window && change->atom == m_extents
+        const bool isAnswer = change->window == m_window
+            && change->atom == m_session.atom(X11Session::Atom::FrameExtents)
             && change->state == XCB_PROPERTY_NEW_VALUE;
         const auto look = [this] { lookAgain(); };
         if (isAnswer)
@@ -67,10 +39,16 @@ public:
         return false;
     }
 
-    // Takes the answer if it is there.
+    // Takes the answer if it is there: the window's _NET_FRAME_EXTENTS
+    // (left, right, top, bottom).
     bool lookAgain()
     {
-        const QMargins margins = frameExtents(m_display, m_window, m_extents);
+        const std::vector<uint32_t> extents = m_session.items32(
+            m_window, m_session.atom(X11Session::Atom::FrameExtents), XCB_ATOM_CARDINAL, 4);
+        if (extents.size() != 4)
+            return false;
+        const QMargins margins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+            static_cast<int>(extents[1]), static_cast<int>(extents[3]));
         if (margins.isNull())
             return false;
         m_request.takeAnswer(margins);
@@ -79,9 +57,8 @@ public:
 
 private:
     FrameRequest &m_request;
-    Display *m_display;
-    Window m_window;
-    Atom m_extents;
+    const X11Session &m_session;
+    xcb_window_t m_window;
 };
 
 FrameRequest::FrameRequest(QObject *parent)
@@ -99,36 +76,31 @@ FrameRequest::~FrameRequest() = default;
 
 bool FrameRequest::isPossible()
 {
-    Display *display = x11Display();
-    if (!display)
-        return false;
-    const std::vector<long> supported = x11_property::items32(display, DefaultRootWindow(display),
-        XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 4096);
-    const long request
-        = static_cast<long>(XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False));
-    return std::find(supported.begin(), supported.end(), request) != supported.end();
+    const X11Session *session = X11Session::current();
+    return session && session->isSupported(X11Session::Atom::RequestFrameExtents);
 }
 
 void FrameRequest::ask(QWindow *window, std::chrono::milliseconds patience)
 {
-    Display *display = x11Display();
-    if (!window || !display) {
+    const X11Session *session = X11Session::current();
+    if (!window || !session) {
         m_state = State::GivenUp;
         return;
     }
     m_state = State::Asked;
     // The window's type and decoration hints, set on its native window, tell
     // the window manager which frame it would give it.
-    const auto native = static_cast<Window>(window->winId());
-    m_watch = std::make_unique<Watch>(*this, display, native);
-    XEvent message {};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = native;
-    message.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    message.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False,
-        SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XFlush(display);
+    const auto native = static_cast<xcb_window_t>(window->winId());
+    m_watch = std::make_unique<Watch>(*this, *session, native);
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = native;
+    message.type = session->atom(X11Session::Atom::RequestFrameExtents);
+    xcb_send_event(session->connection(), 0, session->root(),
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&message));
+    xcb_flush(session->connection());
     m_patience.start(patience);
 }
 

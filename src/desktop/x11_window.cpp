@@ -1,56 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/x11_window.h"
 
-#include "desktop/xcb_support.h"
+#include "desktop/x11_session.h"
 
-#include <QGuiApplication>
 #include <QWindow>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace rozvinka {
 
 namespace {
-
-xcb_connection_t *x11Connection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-// A reply, freed as xcb allocates it. Errors are taken with the reply, so
-// that none reaches the toolkit's event queue as a warning.
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> Owned<Reply> take(Reply *reply, xcb_generic_error_t *error)
-{
-    std::free(error);
-    return Owned<Reply>(reply, &std::free);
-}
-
-xcb_atom_t checkAtom(xcb_connection_t *connection)
-{
-    static const xcb_atom_t atom = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    return atom;
-}
-
-// The window named by the window's _NET_SUPPORTING_WM_CHECK; none if unset
-// or if the window does not exist.
-xcb_window_t checkWindowNamedBy(xcb_connection_t *connection, xcb_window_t window)
-{
-    xcb_generic_error_t *error = nullptr;
-    const auto reply = take(
-        xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, window, checkAtom(connection), XCB_ATOM_WINDOW, 0, 1),
-            &error),
-        error);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
-        return XCB_WINDOW_NONE;
-    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
-}
 
 // Checked: a window that is not viewable (yet, or any more) refuses the
 // focus with an error, which is then ours and not the toolkit's.
@@ -61,18 +18,19 @@ void giveFocus(xcb_connection_t *connection, QWindow *window)
             static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME)));
 }
 
-xcb_window_t rootOf(xcb_connection_t *connection)
+// The X11 connection, where the window is a native one on it.
+xcb_connection_t *connectionFor(QWindow *window)
 {
-    const xcb_setup_t *setup = xcb_get_setup(connection);
-    return xcb_setup_roots_iterator(setup).data->root;
+    const X11Session *session = X11Session::current();
+    return session && window && window->handle() ? session->connection() : nullptr;
 }
 
 } // namespace
 
 MappedFrame MeasureMappedFrame(QWindow *window)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection || !window || !window->handle())
+    xcb_connection_t *connection = connectionFor(window);
+    if (!connection)
         return {};
     const auto client = static_cast<xcb_window_t>(window->winId());
     xcb_generic_error_t *error = nullptr;
@@ -81,7 +39,7 @@ MappedFrame MeasureMappedFrame(QWindow *window)
     xcb_window_t top = client;
     xcb_window_t root = XCB_WINDOW_NONE;
     for (int depth = 0; depth < 16; ++depth) {
-        const auto tree = take(
+        const auto tree = TakeReply(
             xcb_query_tree_reply(connection, xcb_query_tree(connection, top), &error), error);
         if (!tree)
             return {};
@@ -90,13 +48,14 @@ MappedFrame MeasureMappedFrame(QWindow *window)
             break;
         top = tree->parent;
     }
-    const auto outer = take(
+    const auto outer = TakeReply(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, top), &error), error);
-    const auto inner = take(
+    const auto inner = TakeReply(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), &error), error);
-    const auto origin = take(xcb_translate_coordinates_reply(connection,
-                                 xcb_translate_coordinates(connection, client, root, 0, 0), &error),
-        error);
+    const auto origin
+        = TakeReply(xcb_translate_coordinates_reply(connection,
+                        xcb_translate_coordinates(connection, client, root, 0, 0), &error),
+            error);
     if (!outer || !inner || !origin)
         return {};
     // A window's position is its border's outer corner in its parent.
@@ -112,28 +71,25 @@ MappedFrame MeasureMappedFrame(QWindow *window)
 
 bool IsWindowManagerRunning()
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return false;
-    const xcb_window_t check = checkWindowNamedBy(connection, rootOf(connection));
-    return check != XCB_WINDOW_NONE && checkWindowNamedBy(connection, check) == check;
+    const X11Session *session = X11Session::current();
+    return session && session->isWindowManagerRunning();
 }
 
 void TakeKeyboardFocus(QWindow *window)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection || !window || !window->handle() || IsWindowManagerRunning())
+    xcb_connection_t *connection = connectionFor(window);
+    if (!connection || IsWindowManagerRunning())
         return;
     giveFocus(connection, window);
 }
 
 void TakeKeyboardFocusLeftWithNobody(QWindow *window)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection || !window || !window->handle() || !window->isExposed())
+    xcb_connection_t *connection = connectionFor(window);
+    if (!connection || !window->isExposed())
         return;
     xcb_generic_error_t *error = nullptr;
-    const auto focus = take(
+    const auto focus = TakeReply(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &error), error);
     if (!focus || (focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT))
         return;
@@ -142,13 +98,13 @@ void TakeKeyboardFocusLeftWithNobody(QWindow *window)
 
 bool MapAgainIfUnmapped(QWindow *window)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection || !window || !window->handle() || !window->isVisible())
+    xcb_connection_t *connection = connectionFor(window);
+    if (!connection || !window->isVisible())
         return false;
     const auto client = static_cast<xcb_window_t>(window->winId());
     xcb_generic_error_t *error = nullptr;
-    const auto attributes = take(xcb_get_window_attributes_reply(connection,
-                                     xcb_get_window_attributes(connection, client), &error),
+    const auto attributes = TakeReply(xcb_get_window_attributes_reply(connection,
+                                          xcb_get_window_attributes(connection, client), &error),
         error);
     if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
         return false;

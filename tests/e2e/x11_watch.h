@@ -4,7 +4,7 @@
 // process id, and carrying on when a watched window vanishes.
 #pragma once
 
-#include "desktop/x11_property.h"
+#include "x11_property.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

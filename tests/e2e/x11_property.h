@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Reading X11 window properties of 32-bit items (atoms, cardinals): shared by
-// the program's frame requests and the test watchers, with Xlib alone.
+// Reading X11 window properties of 32-bit items (atoms, cardinals), for the
+// test watchers, with Xlib alone.
 #pragma once
 
 #include <X11/Xatom.h>
