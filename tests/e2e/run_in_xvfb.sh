@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a test script in a fresh Xvfb display (1280 x 1024, 24 bits, unless
+# Runs a test script (or a test program) in a fresh Xvfb display (1280 x 1024, 24 bits, unless
 # XVFB_SCREEN gives another, as 2560x2048x24) with the openbox window
 # manager. Exits 77 (skipped) when the tools are missing.
 #
@@ -54,5 +54,8 @@ if [ "$window_manager" != none ]; then
 fi
 
 status=0
-bash "$script" "$@" || status=$?
+case $script in
+*.sh) bash "$script" "$@" || status=$? ;;
+*) "$script" "$@" || status=$? ;;
+esac
 exit $status
