@@ -58,7 +58,13 @@ BoxFrame::Placement BoxFrame::expectedFor(QWindow *owner)
     const MappedFrame mapped = MeasureMappedFrame(owner);
     if (!mapped.isFramed && !IsWindowManagerRunning())
         return {};
-    const BoxFrame *frame = of(owner);
+    BoxFrame *frame = of(owner);
+    // An answer on the probe whose change is not handled yet counts (it is
+    // taken as the request finishes): a box opened the moment its owner is
+    // mapped comes before it.
+    if (FrameRequest *request = frame ? frame->m_request.data() : nullptr;
+        request && frame->m_state == State::Asking)
+        request->lookNow();
     if (frame && frame->m_state == State::Learnt)
         return frame->m_seen;
     const QMargins told = frame && frame->m_state == State::Told ? frame->m_told : QMargins();

@@ -104,6 +104,19 @@ void FrameRequest::ask(QWindow *window, std::chrono::milliseconds patience)
     m_patience.start(patience);
 }
 
+bool FrameRequest::lookNow()
+{
+    if (m_state == State::Asked && m_watch)
+        m_watch->lookAgain();
+    return m_state == State::Answered;
+}
+
+void FrameRequest::finishNow()
+{
+    if (!lookNow())
+        giveUp();
+}
+
 void FrameRequest::takeAnswer(const QMargins &margins)
 {
     if (m_state != State::Asked)
@@ -120,6 +133,7 @@ void FrameRequest::giveUp()
     if (m_state != State::Asked)
         return;
     m_state = State::GivenUp;
+    m_patience.stop();
     m_watch.reset();
     emit finished();
 }

@@ -45,6 +45,14 @@ public:
     // without an answer, and at once where there is no X11 display.
     void ask(QWindow *window, std::chrono::milliseconds patience);
 
+    // Takes the answer of an asked request if it is on the window by now,
+    // whether or not its change has been handled yet (one round trip to the
+    // X server); true once answered.
+    bool lookNow();
+    // Ends an asked request at once: takes the answer if it is on the window
+    // by now, and otherwise gives up. For a caller that will not wait.
+    void finishNow();
+
     State state() const { return m_state; }
     // The frame once answered; null margins in any other state.
     QMargins margins() const { return m_margins; }

@@ -113,4 +113,10 @@ bool MapAgainIfUnmapped(QWindow *window)
     return true;
 }
 
+void SendRequestsNow()
+{
+    if (const X11Session *session = X11Session::current())
+        xcb_flush(session->connection());
+}
+
 } // namespace rozvinka

@@ -50,4 +50,9 @@ void TakeKeyboardFocusLeftWithNobody(QWindow *window);
 // gets one more request for a window it maps anyway. Off X11, false.
 bool MapAgainIfUnmapped(QWindow *window);
 
+// Sends the requests that the toolkit holds back until its event loop next
+// waits, so that the X server and the window manager act on them while the
+// program goes on. Off X11, nothing.
+void SendRequestsNow();
+
 } // namespace rozvinka

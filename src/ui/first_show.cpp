@@ -6,7 +6,6 @@
 #include "ui/screen_placement.h"
 
 #include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -31,10 +30,6 @@ FirstShow::FirstShow(QWidget *window, QSize outerSize)
         if (++m_placementChecksMade < std::ssize(PlacementChecks))
             m_placementCheck.start(PlacementChecks[m_placementChecksMade]);
     });
-    connect(m_request, &FrameRequest::finished, this, [this] {
-        if (m_state == State::AwaitingAnswer)
-            m_state = State::Answered;
-    });
 }
 
 bool FirstShow::ask()
@@ -44,17 +39,14 @@ bool FirstShow::ask()
     // The native window, unmapped, with its type and decoration hints.
     m_window->winId();
     m_state = State::AwaitingAnswer;
-    m_request->ask(m_window->windowHandle(), AnswerPatience);
+    m_request->ask(m_window->windowHandle(), FitPatience);
     return true;
 }
 
 void FirstShow::show()
 {
-    if (m_state == State::AwaitingAnswer) {
-        QEventLoop answer;
-        connect(m_request, &FrameRequest::finished, &answer, &QEventLoop::quit);
-        answer.exec();
-    }
+    m_request->finishNow();
+    m_state = State::Unplaced;
     if (const QMargins frame = m_request->margins(); !frame.isNull()) {
         // The client's own geometry: once the native window exists, the
         // toolkit no longer turns a frame position into the client's by itself.
@@ -66,6 +58,9 @@ void FirstShow::show()
         m_state = State::Placed;
     }
     m_window->show();
+    // The window manager gets the map now, and maps the window while the
+    // program goes on.
+    SendRequestsNow();
     m_mapCheck.start();
     m_placementChecksMade = 0;
     m_placementCheck.start(PlacementChecks[0]);
@@ -107,6 +102,8 @@ void FirstShow::shown()
 {
     if (m_state == State::Placed || m_state == State::FittingAfterShow || m_state == State::Settled)
         return;
+    // Shown as it stood, also where the window was shown past show().
+    m_request->finishNow();
     // The frame is the window manager's (or on Wayland the toolkit's own);
     // only once it is known can the client size be chosen so that frame and
     // client together are the design size. It is looked for now, and again
@@ -138,7 +135,14 @@ void FirstShow::fit()
     if (frame.isNull())
         return;
     settle();
-    m_window->resize(m_outerSize.shrunkBy(frame));
+    // Placed again with the size: a window manager that got no position it
+    // took for the program's own (openbox, for a window shown before its
+    // frame was told) placed the window by its own rule; a mapped window is
+    // moved as asked. On Wayland the position is the compositor's, and is
+    // left out.
+    m_window->setGeometry(CentredClientGeometry(
+        QRect(QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().size()), m_outerSize,
+        frame, m_window->devicePixelRatioF()));
 }
 
 void FirstShow::settle()
@@ -153,7 +157,6 @@ void FirstShow::settle()
 
 bool FirstShow::eventFilter(QObject *watched, QEvent *event)
 {
-
     if (watched == m_window->windowHandle()
         && (event->type() == QEvent::Expose || event->type() == QEvent::Move
             || event->type() == QEvent::Resize))

@@ -15,29 +15,27 @@ class FrameRequest;
 
 // The main window's first show: sized and placed so that, with the window
 // manager's frame around it, it has its design outer size, centred on the
-// virtual desktop. Where a window manager says it tells frames before a
-// window is mapped, the frame is asked for while the window is made and the
-// window is placed with it before it is shown, which spares it a second
-// size and a second paint. Elsewhere (no window manager, one that does not
-// answer in time, Wayland) it is shown at once, and its client area is
-// fitted to the frame as soon as the frame is seen.
+// virtual desktop. Nothing waits for the window manager. Where one says it
+// tells frames before a window is mapped, the frame is asked for as the
+// window is made, and a window manager that answers does so while the
+// controls are made: the window is then placed with the frame before it is
+// shown, which spares it a second size and a second paint. Elsewhere (no
+// window manager, one that has not answered by the show, Wayland) it is
+// shown as it stands, and its client area is fitted to the frame as soon as
+// the frame is seen.
 class FirstShow : public QObject
 {
     Q_OBJECT
 public:
     enum class State {
-        Unasked, // nothing asked: the window is shown as it stands
-        AwaitingAnswer, // the frame is asked for, the answer not yet in
-        Answered, // the answer is in (or was given up), not shown yet
+        Unasked, // nothing asked
+        AwaitingAnswer, // the frame is asked for; what is in by the show counts
         Placed, // placed with the frame told before the show
+        Unplaced, // shown as it stands: no frame was told by the show
         FittingAfterShow, // shown without the frame: fitted once it is seen
         Settled, // fitted after the show, or the wait for the frame given up
     };
 
-    // How long the show waits for the window manager's answer: one that
-    // answers does so within milliseconds, and one that says it answers but
-    // never does must not keep the window from the screen.
-    static constexpr std::chrono::milliseconds AnswerPatience { 200 };
     // How long after the show the frame may still come to fit the client to it.
     static constexpr std::chrono::milliseconds FitPatience { 1000 };
     // After the show, the window is looked at this often, at most so many
@@ -60,11 +58,9 @@ public:
     // Asks the window manager for the frame where one says it tells it; this
     // makes the window's native window, unmapped. True when it asked.
     bool ask();
-    // Waits for the answer, in an event loop of its own, before the
-    // program's: the window is then shown, as without the wait, just before
-    // the program's loop takes the map, the expose and the focus together,
-    // and paints once. Then places the window with the frame, if it came,
-    // and shows it.
+    // Places the window with the frame if the answer is on the window by
+    // now (one round trip to the X server, no waiting for the window
+    // manager), and shows it; the map request leaves at once.
     void show();
     // The window's first show event: without a frame placed before, the
     // client is fitted to the frame once it is seen.

@@ -48,10 +48,7 @@ MainWindow::MainWindow(CurveState &state, int dotsPerInch)
     resize(OuterSize);
     move(InitialPosition(QGuiApplication::primaryScreen()->virtualGeometry().size()));
     m_firstShow = new FirstShow(this, OuterSize);
-    // The boxes' frame too, to be known when the first box opens, however
-    // early.
-    if (m_firstShow->ask())
-        PrepareBoxFrame(this);
+    m_firstShow->ask();
     createControls();
     wireEvents();
     // Every control on the window itself scrolls; those in the group box go with it.
@@ -216,7 +213,16 @@ bool MainWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void MainWindow::showAtItsPlace() { m_firstShow->show(); }
+void MainWindow::showAtItsPlace()
+{
+    // The boxes' frame is asked for just before the map: a window manager
+    // answers in order, so a box that opens the moment the window is mapped
+    // (a close request at the map) finds the answer there. The native
+    // window is made here where no window manager was asked for its frame.
+    winId();
+    PrepareBoxFrame(this);
+    m_firstShow->show();
+}
 
 void MainWindow::showEvent(QShowEvent *event)
 {
@@ -227,9 +233,6 @@ void MainWindow::showEvent(QShowEvent *event)
     // Without a window manager nobody else gives the new window the keyboard
     // focus; with one, this asks for what it does anyway.
     activateWindow();
-    // Where no window manager answered at start, the boxes' frame is
-    // followed from now on: one may come later.
-    PrepareBoxFrame(this);
     m_firstShow->shown();
 }
 

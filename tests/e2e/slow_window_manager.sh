@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # A window manager that tells frames after a while, with a frame of 10, 0,
 # 20 and 4 pixels. Run without a window manager. The delay says which:
-#   400  slower than the first show waits, faster than the boxes' probe
-#        does: the window comes without waiting for it, and the boxes still
-#        stand centred with the frame it told, since it was asked for ahead;
-#   20   well within the first show's patience: the window waits for the
-#        answer and is mapped once, already placed with the frame told, its
-#        client shrunk by it and the frame centred (a first show that gave
-#        up sooner would map it unplaced and only resize it later).
+#   400  far slower than the window takes to be made: the window comes
+#        without waiting for it, and the boxes still stand centred with the
+#        frame it told, since it was asked for ahead;
+#   0    at once, as window managers answer: the answer is in while the
+#        window's controls are made, and the window is mapped once, already
+#        placed with the frame told, its client shrunk by it and the frame
+#        centred (a first show that did not look for the answer would map
+#        it unplaced and only resize it later).
 set -uo pipefail
 answerer=$1 program=$2 delay=$3
 source "$(dirname "$0")/../report.sh"
@@ -32,7 +33,7 @@ if [ "$delay" -lt 200 ]; then
     [ "$x $y $width $height" = "$expected" ] ||
         stop "the window was shown at $x, $y, $width x $height, not at $expected with the frame told"
     grep -q '^answered' "$log" || stop "the program did not ask for its frame"
-    conclude "the window waited for a prompt answer and was shown placed with its frame"
+    conclude "the window took the prompt answer and was shown placed with its frame"
 fi
 wait_for_focus "$window" || stop "the window did not take the keyboard focus"
 # The main window's request, then the boxes' probe's, both answered.

@@ -15,11 +15,15 @@
 #   dropped   a window manager that takes the window's map request, drops
 #             it and ends; openbox starts after it: the window must appear
 #             all the same
+#   paused    openbox, stopped while the program starts and let go once the
+#             program waits in its event loop: the window is shown before
+#             its frame is told (nothing waits for the window manager), and
+#             must still stand centred at its design outer size
 set -uo pipefail
 mode=$1 program=$2 helper=${3:-}
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
-trap 'kill ${pid:-} ${manager:-} 2>/dev/null; rm -f ${config:-} ${asked:-} ${dropped:-}' EXIT
+trap 'kill -CONT ${manager:-} 2>/dev/null; kill ${pid:-} ${manager:-} 2>/dev/null; rm -f ${config:-} ${asked:-} ${dropped:-}' EXIT
 source "$(dirname "$0")/../report.sh"
 report_context=$mode
 
@@ -52,8 +56,22 @@ if [ "$mode" = early ]; then
     "$helper" Rozvinka Confirm >"$asked" &
     closer_pid=$!
 fi
+[ "$mode" = paused ] && kill -STOP "$manager"
 "$program" &
 pid=$!
+# The program's main thread has slept in its event loop's poll for a while:
+# the window was made and shown, and only the window manager can go on.
+waits_in_event_loop() {
+    local sample
+    for sample in 1 2 3 4 5 6 7 8 9 10; do
+        grep -q poll "/proc/$pid/wchan" 2>/dev/null || return 1
+        sleep 0.02
+    done
+}
+if [ "$mode" = paused ]; then
+    wait_until waits_in_event_loop || stop "the program did not reach its event loop"
+    kill -CONT "$manager"
+fi
 if [ "$mode" = dropped ]; then
     wait "$dropper" || stop "the dropping window manager failed"
     start_openbox
@@ -85,6 +103,12 @@ killed)
     wait "$manager" 2>/dev/null
     manager=
     wait_until unframed || stop "the window kept its frame after openbox was killed"
+    ;;
+paused)
+    wait_until framed || stop "openbox did not frame the window"
+    size=$(outer_rect "$window" | awk '{print $3 "x" $4}')
+    [ "$size" = 995x686 ] || fail "the main window's outer size is $size, not 995x686"
+    centred "$window" || fail "the main window stands $(off_centre "$window") px off the centre"
     ;;
 twm)
     wait_until framed || stop "twm did not frame the window"

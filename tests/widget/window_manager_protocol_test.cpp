@@ -75,8 +75,8 @@ public:
     void sayItAnswersFrameRequests()
     {
         const xcb_atom_t supported[] { m_request, m_extents };
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, m_supported,
-            XCB_ATOM_ATOM, 32, 2, supported);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, m_supported, XCB_ATOM_ATOM,
+            32, 2, supported);
         xcb_flush(m_connection);
     }
     void setFrame(xcb_window_t window, const QMargins &frame)
