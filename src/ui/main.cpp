@@ -51,6 +51,12 @@ CurveState curveState;
 } // namespace
 } // namespace rozvinka
 
+// The benchmarks build the program a second time without the font
+// configuration's early load, to weigh it.
+#ifndef ROZVINKA_FONT_PRELOAD
+#define ROZVINKA_FONT_PRELOAD 1
+#endif
+
 int main(int, char *argv[])
 {
     // The picture is shown pixel for pixel; the layout does its own scaling by
@@ -59,13 +65,17 @@ int main(int, char *argv[])
     // The program reads no arguments: Qt gets only the program's name.
     int argumentCount = 1;
     char *arguments[] = { argv[0], nullptr };
+#if ROZVINKA_FONT_PRELOAD
     // The font configuration loads while Qt connects to the display; it is
     // complete before the first font is looked up.
     rozvinka::FontConfigurationLoader fontConfiguration;
+#endif
     qInstallMessageHandler(rozvinka::startupMessageHandler);
     QApplication app(argumentCount, arguments);
     rozvinka::releaseHeldMessages();
+#if ROZVINKA_FONT_PRELOAD
     fontConfiguration.wait();
+#endif
     const int dotsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     rozvinka::ConfigureApplication(app, QCoreApplication::applicationFilePath(), dotsPerInch);
     return rozvinka::RunApplication(app,

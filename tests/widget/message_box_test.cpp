@@ -101,24 +101,27 @@ private slots:
 
     void plainMessageWrapsOnlyBeyondHalfTheScreen_data()
     {
-        QTest::addColumn<int>("repeats");
-        QTest::newRow("OneMessage") << 1;
-        QTest::newRow("ThreeMessages") << 3;
+        // The text's width as a share of the screen's, reached word by word.
+        QTest::addColumn<double>("share");
+        QTest::newRow("AFifth") << 0.2;
+        QTest::newRow("BetweenAThirdAndAHalf") << 0.42;
+        QTest::newRow("NineTenths") << 0.9;
     }
 
     void plainMessageWrapsOnlyBeyondHalfTheScreen()
     {
-        QFETCH(int, repeats);
+        QFETCH(double, share);
         CurveState state;
         auto window = makeWindow(state);
-        QStringList parts;
-        for (int i = 0; i < repeats; ++i)
-            parts << QStringLiteral("d musí být celé číslo. Stiskněte tlačítko Nové zadání.");
-        const QString text = parts.join(QLatin1Char(' '));
         const QRect screen = window->screen()->geometry();
-        const bool wide
-            = QFontMetrics(QApplication::font()).horizontalAdvance(text) > screen.width() / 2;
-        QCOMPARE(wide, repeats > 1); // the rows are chosen for the offscreen screen
+        const QFontMetrics metrics(QApplication::font());
+        const QStringList words
+            = QStringLiteral("musí být celé číslo. Stiskněte tlačítko Nové zadání.").split(' ');
+        QString text = QStringLiteral("d");
+        for (qsizetype i = 0; metrics.horizontalAdvance(text) < share * screen.width(); ++i)
+            text += QLatin1Char(' ') + words[i % words.size()];
+        const bool wide = metrics.horizontalAdvance(text) > screen.width() / 2;
+        QCOMPARE(wide, share > 0.5); // a word is far narrower than the gaps between the rows
         QRect placed;
         bool wrapped = !wide;
         QWidget *owner = nullptr;
