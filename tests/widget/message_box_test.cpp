@@ -99,6 +99,30 @@ private slots:
         QTRY_VERIFY(!window->isVisible());
     }
 
+    // A box stands centred on its owner's screen, wherever that screen
+    // lies on the desktop (here the second one, right of the first and
+    // lower), as without a window manager: nobody else places it.
+    void boxCentredOnTheOwnersScreen()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("needs a second screen (message_box_test_two_screens)");
+        CurveState state;
+        auto window = makeWindow(state);
+        const QRect second = screens[1]->geometry();
+        window->move(second.topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(window->screen(), screens[1]);
+        QRect placed;
+        BoxCloser closer([&](MessageBox *box) { placed = box->frameGeometry(); }, Qt::Key_Escape);
+        ConfirmQuit(window.get());
+        QVERIFY(closer.hasSeenBox());
+        const QPoint offCentre = placed.center() - second.center();
+        QVERIFY2(offCentre.manhattanLength() <= 4,
+            qPrintable(QStringLiteral("%1, %2 off the second screen's centre")
+                           .arg(offCentre.x())
+                           .arg(offCentre.y())));
+    }
+
     void plainMessageWrapsOnlyBeyondHalfTheScreen_data()
     {
         // The text's width as a share of the screen's, reached word by word.
