@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Without a window manager nobody else hands out the keyboard focus: the
-# window takes it itself when it is first shown, so what is typed at once
-# lands in d. 1, Tab, 1, Tab, Tab, Enter presses OK with 1 : 1, and the curve
-# appears.
+# window takes it itself when it is first shown, the box takes it when it
+# opens, and the window takes it back when the box closes. Tab, Tab, Tab,
+# Enter presses OK with d empty; the box that says so takes Enter; OK keeps
+# the focus, and three Shift+Tab go back to d; then 1, Tab, 1, Tab, Tab,
+# Enter presses OK with 1 : 1, and the curve appears.
 set -uo pipefail
 program=$1
 shot=$(mktemp --suffix=.ppm)
@@ -11,6 +13,7 @@ source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
+visible_box() { xdotool search --onlyvisible --name '^rozvinka$' 2>/dev/null | grep -vx "$window" | head -1 | grep .; }
 
 "$program" &
 pid=$!
@@ -18,6 +21,13 @@ window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 wait_for_focus "$window" ||
     stop "the window did not take the keyboard focus (focus: $(xdotool getwindowfocus 2>&1))"
 # Keys go to whatever window has the focus; none is chosen here.
+xdotool key Tab Tab Tab Return
+box=$(wait_until visible_box) || stop "OK with d empty showed no box"
+wait_for_focus "$box" || stop "the box did not take the keyboard focus"
+xdotool key Return
+wait_gone "$box" || stop "Enter did not close the box"
+wait_for_focus "$window" || stop "the window did not take the keyboard focus back"
+xdotool key shift+Tab shift+Tab shift+Tab
 type_ratio_and_ok 1 1
 client_origin
 # The curve's point at 360 degrees for 1 : 1.
@@ -26,5 +36,5 @@ curve_drawn() {
     [ "$(image_pixel "$shot" 340 476)" = "#000000" ]
 }
 wait_until curve_drawn ||
-    stop "the keys typed at start drew no curve (focus: $(xdotool getwindowfocus 2>&1))"
-conclude "typed keys reached d, r and OK without a window manager"
+    stop "the keys typed after the box drew no curve (focus: $(xdotool getwindowfocus 2>&1))"
+conclude "typed keys reached OK, the box, then d, r and OK without a window manager"
