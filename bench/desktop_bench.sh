@@ -17,19 +17,9 @@ idle_rounds=${IDLE_ROUNDS:-5}
 source "$(dirname "$0")/../tests/e2e/screenshot.sh"
 source "$(dirname "$0")/../tests/e2e/window.sh"
 
-# A session bus, as every desktop has; Qt talks to it at start-up.
-read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
-    paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS=$bus_address
+source "$(dirname "$0")/figures.sh"
+start_session_bus
 trap 'kill "$bus_pid" 2>/dev/null' EXIT
-
-# "median (p25 to p75; lowest to highest, n)" of the numbers on standard input.
-spread() {
-    sort -g | awk '{v[NR] = $1}
-        END {printf "%.3f (%.3f to %.3f; %.3f to %.3f, n = %d)", v[int((NR + 1) / 2)],
-            v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[1], v[NR], NR}'
-}
-ratio() { echo "$1 / $2" | bc -l; }
 
 # Start-up: each launch gives drawn µs, peak KiB and private anonymous KiB.
 launch() { # program -> sets drawn, peak, anon

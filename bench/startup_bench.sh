@@ -20,18 +20,10 @@ bin=$1
 rounds=${ROUNDS:-21}
 cores=$(nproc)
 
-# A session bus, as every desktop has; Qt talks to it at start-up.
-read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
-    paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS=$bus_address
+source "$(dirname "$0")/figures.sh"
+start_session_bus
 manager=
 trap 'kill "$bus_pid" $manager 2>/dev/null' EXIT
-
-spread() {
-    sort -g | awk '{v[NR] = $1}
-        END {printf "%.3f (%.3f to %.3f; %.3f to %.3f, n = %d)", v[int((NR + 1) / 2)],
-            v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[1], v[NR], NR}'
-}
 drawn() { # program -> µs from launch to its last paint
     local line
     line=$("$bin/draw_watcher" "$1") || return 1
@@ -60,8 +52,8 @@ for mode in openbox silent; do
             program=${programs[(i + round) % 3]}
             us[$program]=$(drawn "$bin/$program") || { echo "no window from $program"; exit 1; }
         done
-        with+=("$(echo "${us[rozvinka]} / ${us[label_window]}" | bc -l)")
-        without+=("$(echo "${us[rozvinka_without_font_preload]} / ${us[label_window]}" | bc -l)")
+        with+=("$(ratio "${us[rozvinka]}" "${us[label_window]}")")
+        without+=("$(ratio "${us[rozvinka_without_font_preload]}" "${us[label_window]}")")
         ms+=("$(echo "${us[rozvinka]} / 1000" | bc -l)")
     done
     echo "start-up under $mode, $cores core(s), launch to the window drawn ($rounds rounds):"

@@ -11,18 +11,11 @@ bin=$1
 runs=${RUNS:-5}
 traces=${TRACES:-7}
 
-read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
-    paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS=$bus_address
+source "$(dirname "$0")/figures.sh"
+start_session_bus
 busy=()
 trap 'kill "$bus_pid" ${busy[@]+"${busy[@]}"} 2>/dev/null' EXIT
 
-# "median (p25 to p75; lowest to highest, n)" of the numbers on standard input.
-spread() {
-    sort -g | awk '{v[NR] = $1}
-        END {printf "%.4f (%.4f to %.4f; %.4f to %.4f, n = %d)", v[int((NR + 1) / 2)],
-            v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[1], v[NR], NR}'
-}
 median() { sort -g | awk '{v[NR] = $1} END {printf "%.4f\n", v[int((NR + 1) / 2)]}'; }
 
 cores=$(nproc)
@@ -43,5 +36,5 @@ for _ in $(seq "$runs"); do
 done
 range() { sort -g | awk 'NR == 1 {low = $1} {high = $1} END {printf "%.4f to %.4f", low, high}'; }
 echo "trace, click on OK to the 360th segment on screen / 3.6 s ($runs launches of $traces traces):"
-echo "  alone:                $(printf '%s\n' "${alone[@]}" | spread); launches $(printf '%s\n' "${alone_runs[@]}" | range)"
-echo "  all $cores cores busy: $(printf '%s\n' "${loaded[@]}" | spread); launches $(printf '%s\n' "${loaded_runs[@]}" | range)"
+echo "  alone:                $(printf '%s\n' "${alone[@]}" | spread 4); launches $(printf '%s\n' "${alone_runs[@]}" | range)"
+echo "  all $cores cores busy: $(printf '%s\n' "${loaded[@]}" | spread 4); launches $(printf '%s\n' "${loaded_runs[@]}" | range)"
