@@ -14,9 +14,10 @@ namespace rozvinka {
 
 namespace {
 
-// The window manager usually answers within milliseconds; a busy machine can
-// take a second. Boxes opened meanwhile take the owner's frame.
-constexpr std::chrono::milliseconds ProbePatience { 2000 };
+// The window manager usually answers within milliseconds; a busy machine, or
+// one that holds the window manager back, can take seconds. Boxes opened
+// meanwhile take the owner's frame; the probe window goes at the latest then.
+constexpr std::chrono::milliseconds ProbePatience { 10000 };
 
 } // namespace
 

@@ -66,6 +66,7 @@ MappedFrame MeasureMappedFrame(QWindow *window)
     frame.margins = QMargins(origin->dst_x - outer->x, origin->dst_y - outer->y,
         outerRight - (origin->dst_x + inner->width), outerBottom - (origin->dst_y + inner->height));
     frame.clientOrigin = QPoint(origin->dst_x, origin->dst_y);
+    frame.clientSize = QSize(inner->width, inner->height);
     return frame;
 }
 
@@ -111,6 +112,21 @@ bool MapAgainIfUnmapped(QWindow *window)
     xcb_map_window(connection, client);
     xcb_flush(connection);
     return true;
+}
+
+void RequestClientGeometry(QWindow *window, const QRect &geometry)
+{
+    xcb_connection_t *connection = connectionFor(window);
+    if (!connection)
+        return;
+    const uint32_t values[] { static_cast<uint32_t>(geometry.x()),
+        static_cast<uint32_t>(geometry.y()), static_cast<uint32_t>(geometry.width()),
+        static_cast<uint32_t>(geometry.height()) };
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+            | XCB_CONFIG_WINDOW_HEIGHT,
+        values);
+    xcb_flush(connection);
 }
 
 void SendRequestsNow()

@@ -3,6 +3,8 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWindow;
 
@@ -22,6 +24,7 @@ struct MappedFrame
     bool isFramed = false;
     QMargins margins;
     QPoint clientOrigin;
+    QSize clientSize;
 };
 MappedFrame MeasureMappedFrame(QWindow *window);
 
@@ -49,6 +52,12 @@ void TakeKeyboardFocusLeftWithNobody(QWindow *window);
 // while a window manager handles the first request changes nothing: it
 // gets one more request for a window it maps anyway. Off X11, false.
 bool MapAgainIfUnmapped(QWindow *window);
+
+// Asks the X server (and so the window manager) for the client's position
+// and size, in the X server's pixels, even where the toolkit takes them for
+// given already: it believes a request honoured as it sends it. Off X11,
+// nothing.
+void RequestClientGeometry(QWindow *window, const QRect &geometry);
 
 // Sends the requests that the toolkit holds back until its event loop next
 // waits, so that the X server and the window manager act on them while the

@@ -76,6 +76,19 @@ void FirstShow::checkCentred()
         return;
     const qreal ratio = m_window->devicePixelRatioF();
     const auto native = [ratio](int length) { return qRound(length * ratio); };
+    // A fit that the window manager dropped (openbox, busy as it maps the
+    // window) leaves the window at the size it was shown at, which the X
+    // server reports, while the toolkit takes the size asked for as given:
+    // it is asked for once more, past the toolkit.
+    const auto nativeSize
+        = [&native](QSize size) { return QSize(native(size.width()), native(size.height())); };
+    if (m_fitRequest.isValid() && m_fitRequest.size() != m_shownSize
+        && mapped.clientSize == nativeSize(m_shownSize)) {
+        RequestClientGeometry(window,
+            QRect(QPoint(native(m_fitRequest.x()), native(m_fitRequest.y())),
+                nativeSize(m_fitRequest.size())));
+        return;
+    }
     const QSize screen = QGuiApplication::primaryScreen()->virtualGeometry().size();
     const QSize outer
         = QSize(native(window->width()), native(window->height())).grownBy(mapped.margins);
@@ -112,7 +125,6 @@ void FirstShow::shown()
     m_state = State::FittingAfterShow;
     m_shownSize = m_window->size();
     m_window->windowHandle()->installEventFilter(this);
-    m_fitPatience.start();
     fit();
 }
 
@@ -140,9 +152,10 @@ void FirstShow::fit()
     // frame was told) placed the window by its own rule; a mapped window is
     // moved as asked. On Wayland the position is the compositor's, and is
     // left out.
-    m_window->setGeometry(CentredClientGeometry(
+    m_fitRequest = CentredClientGeometry(
         QRect(QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().size()), m_outerSize,
-        frame, m_window->devicePixelRatioF()));
+        frame, m_window->devicePixelRatioF());
+    m_window->setGeometry(m_fitRequest);
 }
 
 void FirstShow::settle()
@@ -157,9 +170,17 @@ void FirstShow::settle()
 
 bool FirstShow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window->windowHandle()
-        && (event->type() == QEvent::Expose || event->type() == QEvent::Move
-            || event->type() == QEvent::Resize))
+    if (watched != m_window->windowHandle())
+        return QObject::eventFilter(watched, event);
+    // The patience runs from the window's first appearance: a busy or
+    // stopped window manager can take seconds to map it, and frames it as
+    // it does.
+    if (event->type() == QEvent::Expose && m_window->windowHandle()->isExposed() && !m_wasExposed) {
+        m_wasExposed = true;
+        m_fitPatience.start();
+    }
+    if (event->type() == QEvent::Expose || event->type() == QEvent::Move
+        || event->type() == QEvent::Resize)
         fit();
     return QObject::eventFilter(watched, event);
 }

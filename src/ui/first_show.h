@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QTimer>
 
@@ -36,7 +37,8 @@ public:
         Settled, // fitted after the show, or the wait for the frame given up
     };
 
-    // How long after the show the frame may still come to fit the client to it.
+    // How long after the window first appears the frame may still come to
+    // fit the client to it.
     static constexpr std::chrono::milliseconds FitPatience { 1000 };
     // After the show, the window is looked at this often, at most so many
     // times, until it is mapped: where a window manager starting at that
@@ -47,7 +49,8 @@ public:
     // manager placed off the centre (fluxbox, at times, with its title bar
     // above the asked place) is asked again to stand there.
     static constexpr std::chrono::milliseconds PlacementChecks[] { std::chrono::milliseconds(300),
-        std::chrono::milliseconds(1000), std::chrono::milliseconds(3000) };
+        std::chrono::milliseconds(1000), std::chrono::milliseconds(3000),
+        std::chrono::milliseconds(6000) };
     // Farther than this from the centre, in the window system's pixels, the
     // window manager placed the window by a rule of its own (tiled it,
     // filled the screen with it), which stands.
@@ -85,9 +88,12 @@ private:
     int m_mapChecksMade = 0;
     QTimer m_placementCheck;
     int m_placementChecksMade = 0;
-    // The size the window was shown at, before any window manager's.
+    // The size the window was shown at, before any window manager's, and
+    // the geometry the fit asked for.
     QSize m_shownSize;
+    QRect m_fitRequest;
     State m_state = State::Unasked;
+    bool m_wasExposed = false;
 };
 
 } // namespace rozvinka

@@ -28,6 +28,8 @@ source "$(dirname "$0")/../report.sh"
 report_context=$mode
 
 unframed() { ! framed; }
+outer_size() { outer_rect "$window" | awk '{print $3 "x" $4}'; }
+has_design_size() { [ "$(outer_size)" = 995x686 ]; }
 wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}'; }
 has_openbox() { [ -n "$(wm_check)" ]; }
 replaced() { [ "$(wm_check)" != "$first" ]; }
@@ -105,10 +107,13 @@ killed)
     wait_until unframed || stop "the window kept its frame after openbox was killed"
     ;;
 paused)
+    # The fit follows the frame; openbox, busy as it maps the window, can
+    # drop it, and it is asked again.
     wait_until framed || stop "openbox did not frame the window"
-    size=$(outer_rect "$window" | awk '{print $3 "x" $4}')
-    [ "$size" = 995x686 ] || fail "the main window's outer size is $size, not 995x686"
-    centred "$window" || fail "the main window stands $(off_centre "$window") px off the centre"
+    wait_until has_design_size ||
+        fail "the main window's outer size is $(outer_size), not 995x686"
+    wait_until centred "$window" ||
+        fail "the main window stands $(off_centre "$window") px off the centre"
     ;;
 twm)
     wait_until framed || stop "twm did not frame the window"

@@ -117,10 +117,8 @@ private slots:
         ConfirmQuit(window.get());
         QVERIFY(closer.hasSeenBox());
         const QPoint offCentre = placed.center() - second.center();
-        QVERIFY2(offCentre.manhattanLength() <= 4,
-            qPrintable(QStringLiteral("%1, %2 off the second screen's centre")
-                           .arg(offCentre.x())
-                           .arg(offCentre.y())));
+        const QString where = QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y());
+        QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(where + " off the centre"));
     }
 
     void plainMessageWrapsOnlyBeyondHalfTheScreen_data()
