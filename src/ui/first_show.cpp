@@ -150,8 +150,8 @@ void FirstShow::fit()
     // Placed again with the size: a window manager that got no position it
     // took for the program's own (openbox, for a window shown before its
     // frame was told) placed the window by its own rule; a mapped window is
-    // moved as asked. On Wayland the position is the compositor's, and is
-    // left out.
+    // moved as asked. On Wayland the compositor places the window, and the
+    // toolkit does not pass the position on.
     m_fitRequest = CentredClientGeometry(
         QRect(QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().size()), m_outerSize,
         frame, m_window->devicePixelRatioF());

@@ -51,14 +51,21 @@ pid=$!
 window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 # Shown, framed and placed by the window manager, and given the keyboard.
 wait_for_focus "$window" || fail "the window did not get the keyboard focus"
-client_origin
-# The frame, of the design's outer size, centred; the client inside it.
+# The frame, of the design's outer size, centred; the client inside it. A
+# window whose frame came after the show (a busy machine) is fitted once.
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-size=$(client_geometry "$window" | awk '{print $3 "x" $4}')
-[ "$((origin_x - left)),$((origin_y - top))" = "$(((1280 - 995) / 2)),$(((1024 - 686) / 2))" ] ||
+frame_centred() {
+    client_origin
+    [ "$((origin_x - left)),$((origin_y - top))" = "$(((1280 - 995) / 2)),$(((1024 - 686) / 2))" ]
+}
+client_fits() {
+    size=$(client_geometry "$window" | awk '{print $3 "x" $4}')
+    [ "$size" = "$((995 - left - right))x$((686 - top - bottom))" ]
+}
+wait_until frame_centred ||
     fail "the frame stands at $((origin_x - left)), $((origin_y - top)), not centred"
-[ "$size" = "$((995 - left - right))x$((686 - top - bottom))" ] ||
-    fail "the client is $size inside a frame of $left, $right, $top, $bottom"
+wait_until client_fits || fail "the client is $size inside a frame of $left, $right, $top, $bottom"
+client_origin
 wait_until labels_drawn || fail "the window's labels were not drawn"
 no_child_windows "the start"
 # The window belongs to its desktop entry: a desktop matches the window's
