@@ -103,11 +103,13 @@ pid=$!
 window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 wait_until framed "$window" || stop "the window was never framed"
 wait_for_focus "$window" || stop "the window did not get the keyboard focus"
-client_origin
-read -r _ _ width height < <(client_geometry "$window")
 # The window's background beside the heading, and at the client's far
-# corner: painted to the end, whatever size the manager gave.
+# corner: painted to the end, whatever size the manager gave. Where it is
+# read each time: a window shown before its frame was told is fitted and
+# centred once the frame is seen, and moves.
 painted_to_the_corner() {
+    client_origin
+    read -r _ _ width height < <(client_geometry "$window")
     screenshot "$shot"
     background=$(screen_pixel "$shot" $((origin_x + 400)) $((origin_y + 4)))
     corner=$(screen_pixel "$shot" $((origin_x + width - 3)) $((origin_y + height - 3)))
