@@ -11,7 +11,19 @@ if(NOT ROZVINKA_SANITIZE)
         -fstack-protector-strong
         -fstack-clash-protection
         $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
-    target_link_options(project_hardening INTERFACE -pie -Wl,-z,relro -Wl,-z,now)
+    if(WIN32)
+        # A Windows program: relocatable at a random address anywhere in the
+        # 64-bit space, its data never executable. The stack protector and
+        # the fortified calls come from GCC's libssp there. The compiler's
+        # runtime is linked in too (-static), so the program is one file
+        # that looks for no DLL of its own beside it, where a planted one
+        # could stand.
+        target_link_options(project_hardening INTERFACE
+            -static -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+        target_link_libraries(project_hardening INTERFACE ssp)
+    else()
+        target_link_options(project_hardening INTERFACE -pie -Wl,-z,relro -Wl,-z,now)
+    endif()
     # Control-flow protection is the processor's: CET on x86, branch
     # protection (pointer authentication and BTI) on 64-bit ARM.
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")

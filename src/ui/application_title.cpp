@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "ui/application_title.h"
 
+#include "shell/application_title.h"
+
 namespace rozvinka {
 
 QString ApplicationTitle(const QString &executablePath)
 {
-    QString name = executablePath.left(255);
-    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype stop = name.indexOf(QLatin1Char('.'));
-    if (stop >= 0)
-        name.truncate(stop);
-    if (name.isEmpty())
-        return name;
-    return name.left(1) + name.mid(1).toLower();
+    const std::u16string_view path(
+        reinterpret_cast<const char16_t *>(executablePath.utf16()), executablePath.size());
+    const std::u16string_view name = ProgramNameOf(path, u'/');
+    const QString title = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+    if (title.isEmpty())
+        return title;
+    return title.left(1) + title.mid(1).toLower();
 }
 
 } // namespace rozvinka
