@@ -6,6 +6,7 @@
 #include "commands/reference_scene.h"
 #include "desktop/window_retirement.h"
 #include "model/tracing.h"
+#include "shell/window_layout.h"
 #include "ui/auto_scroll.h"
 #include "ui/controls.h"
 #include "ui/design_font.h"
@@ -32,13 +33,18 @@ namespace {
 
 constexpr int TracingPeriodMilliseconds = 10;
 
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 MainWindow::MainWindow(CurveState &state, int dotsPerInch)
     : m_state(state)
     , m_scale(dotsPerInch)
 {
-    setWindowTitle(QStringLiteral("Rozvinka"));
+    setWindowTitle(FromUtf8(layout::WindowTitle));
     setFont(designFont(WindowFontPixels));
 
     setBackgroundRole(QPalette::Button);
@@ -79,80 +85,70 @@ QFont MainWindow::designFont(int pixels, bool isBold) const
     return DesignFont(m_scale, pixels, isBold);
 }
 
-void MainWindow::place(QWidget *widget, int left, int top, int width, int height)
+QLabel *MainWindow::addLabel(QWidget *parent, const layout::LabelDesign &design)
 {
-    widget->setGeometry(m_scale(left), m_scale(top), m_scale(width), m_scale(height));
-}
-
-QLabel *MainWindow::addLabel(
-    QWidget *parent, const QString &text, int left, int top, int fontPixels)
-{
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(FromUtf8(design.text), parent);
     label->setTextFormat(Qt::PlainText);
     // The face colour behind the text comes from the window (the button role);
     // the text itself is drawn in the window-text colour, not the button text.
     label->setAutoFillBackground(true);
     label->setForegroundRole(QPalette::WindowText);
-    if (fontPixels > 0)
-        label->setFont(designFont(fontPixels));
+    if (design.fontPixels > 0)
+        label->setFont(designFont(design.fontPixels, design.isBoldRed));
+    if (design.isBoldRed) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        label->setPalette(palette);
+    }
     // Sized to its text, keeping its left edge.
-    label->move(m_scale(left), m_scale(top));
+    label->move(m_scale(design.left), m_scale(design.top));
     label->adjustSize();
     return label;
+}
+
+void MainWindow::place(QWidget *widget, const layout::DesignRect &rect)
+{
+    widget->setGeometry(
+        m_scale(rect.left), m_scale(rect.top), m_scale(rect.width), m_scale(rect.height));
 }
 
 void MainWindow::createControls()
 {
     QWidget *window = this;
-    headingLabel = addLabel(window,
-        QStringLiteral("Rovnice popisující odvalování po kružnici je dána vztahy"), 8, 17, 13);
-    xEquationLabel = addLabel(window, QStringLiteral("x = (r+d)*cos(t) +r*fi*sin(t),"), 24, 48, 19);
-    yEquationLabel
-        = addLabel(window, QStringLiteral("y = (r+d)*sin(t) - r*fi*cos(t),"), 24, 80, 19);
-    meaningLabel = addLabel(window,
-        QStringLiteral(
-            "kde r je poloměr stojící kružnice, d je vzdálenost tvořícího bodu od kružnice.."),
-        12, 120, 0);
+    headingLabel = addLabel(window, layout::HeadingLabel);
+    xEquationLabel = addLabel(window, layout::XEquationLabel);
+    yEquationLabel = addLabel(window, layout::YEquationLabel);
+    meaningLabel = addLabel(window, layout::MeaningLabel);
 
-    parameterGroup = new QGroupBox(QStringLiteral("Odvalování vně kružnice"), window);
-    parameterGroup->setFont(designFont(16));
-    place(parameterGroup, 16, 160, 385, 185);
+    parameterGroup = new QGroupBox(FromUtf8(layout::GroupBox.text), window);
+    parameterGroup->setFont(designFont(layout::GroupBox.fontPixels));
+    place(parameterGroup, layout::GroupBox.rect);
 
-    signLabel = addLabel(parameterGroup,
-        QStringLiteral("Zadejte d/r: d >0  - zkrácená, d < 0 - prodloužená"), 8, 32, 0);
-    plainCaseLabel = addLabel(parameterGroup, QStringLiteral("d = 0 prostá rozvinka."), 8, 56, 0);
-    ratioLabel = addLabel(parameterGroup, QStringLiteral("d : r = "), 8, 96, 0);
-    colonLabel = addLabel(parameterGroup, QStringLiteral(":"), 144, 96, 0);
-    for (QLabel *red : { ratioLabel, colonLabel }) {
-        red->setFont(designFont(23, true));
-        QPalette palette = red->palette();
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        red->setPalette(palette);
-        red->adjustSize();
-    }
+    signLabel = addLabel(parameterGroup, layout::SignLabel);
+    plainCaseLabel = addLabel(parameterGroup, layout::PlainCaseLabel);
+    ratioLabel = addLabel(parameterGroup, layout::RatioLabel);
+    colonLabel = addLabel(parameterGroup, layout::ColonLabel);
 
-    // The height follows the font: its text height plus 8, 28 at the design density.
     dField = new EntryField(parameterGroup);
-    place(dField, 88, 96, 49, 28);
+    place(dField, layout::DField.rect);
     rField = new EntryField(parameterGroup);
-    place(rField, 152, 96, 49, 28);
+    place(rField, layout::RField.rect);
 
-    newInputButton = new PushButton(QStringLiteral("Nové zadání"), parameterGroup);
-    place(newInputButton, 8, 144, 129, 25);
-    okButton = new PushButton(QStringLiteral("OK"), parameterGroup);
-    okButton->setFont(designFont(16));
-    place(okButton, 280, 144, 75, 25);
+    newInputButton = new PushButton(FromUtf8(layout::NewInputButton.text), parameterGroup);
+    place(newInputButton, layout::NewInputButton.rect);
+    okButton = new PushButton(FromUtf8(layout::OkButton.text), parameterGroup);
+    okButton->setFont(designFont(layout::OkButton.fontPixels));
+    place(okButton, layout::OkButton.rect);
 
-    quitButton = new PushButton(QStringLiteral("Konec"), window);
-    quitButton->setFont(designFont(16));
-    place(quitButton, 304, 368, 97, 33);
+    quitButton = new PushButton(FromUtf8(layout::QuitButton.text), window);
+    quitButton->setFont(designFont(layout::QuitButton.fontPixels));
+    place(quitButton, layout::QuitButton.rect);
 
-    radiusNoteLabel = addLabel(window,
-        QStringLiteral("Kružnice má vždy poloměr 30 pixelů; tvar určuje jen poměr d : r."), 16, 600,
-        13);
+    radiusNoteLabel = addLabel(window, layout::RadiusNoteLabel);
 
-    imageArea = new ImageArea(window, m_scale(561), m_scale(577));
-    imageArea->move(m_scale(416), m_scale(40));
+    imageArea = new ImageArea(
+        window, m_scale(layout::ImageArea.width), m_scale(layout::ImageArea.height));
+    imageArea->move(m_scale(layout::ImageArea.left), m_scale(layout::ImageArea.top));
 
     const std::pair<QWidget *, const char *> names[] = { { imageArea, "imageArea" },
         { parameterGroup, "parameterGroup" }, { okButton, "okButton" },

@@ -5,6 +5,7 @@
 #include "shell/close_protocol.h"
 #include "shell/design_scale.h"
 #include "shell/session_end.h"
+#include "shell/window_layout.h"
 
 #include <QWidget>
 
@@ -33,7 +34,7 @@ public:
     ~MainWindow() override;
 
     // Design outer size, window manager's frame included.
-    static constexpr QSize OuterSize { 995, 686 };
+    static constexpr QSize OuterSize { layout::OuterWidth, layout::OuterHeight };
     // Frame position for the first show: centred on the whole virtual desktop,
     // never above or left of its origin.
     static QPoint InitialPosition(const QSize &desktop);
@@ -82,8 +83,8 @@ protected:
 private:
     void createControls();
     void wireEvents();
-    QLabel *addLabel(QWidget *parent, const QString &text, int left, int top, int fontPixels);
-    void place(QWidget *widget, int left, int top, int width, int height);
+    QLabel *addLabel(QWidget *parent, const layout::LabelDesign &design);
+    void place(QWidget *widget, const layout::DesignRect &rect);
     QFont designFont(int pixels, bool isBold = false) const;
     void setImageVisible(bool isVisible);
 

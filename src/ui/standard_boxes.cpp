@@ -4,6 +4,7 @@
 
 #include "desktop/box_frame.h"
 #include "desktop/window_retirement.h"
+#include "shell/window_layout.h"
 #include "ui/message_box.h"
 
 #include <QCoreApplication>
@@ -57,8 +58,11 @@ void ShowErrorBox(QWidget *owner, const QString &text)
 
 bool ConfirmQuit(QWidget *owner)
 {
-    auto *box = new MessageBox(owner, QStringLiteral("Confirm"), MessageBox::Icon::Question,
-        QStringLiteral("Opravdu chcete skončit?"));
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    auto *box = new MessageBox(owner, text(layout::QuitQuestionTitle), MessageBox::Icon::Question,
+        text(layout::QuitQuestion));
     QPushButton *yes = box->addButton(QStringLiteral("&Yes"));
     QPushButton *no = box->addButton(QStringLiteral("&No"));
     box->setDefaultButton(yes);
