@@ -55,18 +55,18 @@ click_konec() { click_client "${konec[@]}"; }
 enter_and_ok() {
     click_client $((16 + 88 + 20)) $((160 + 96 + 14))
     xdotool key ctrl+a BackSpace
-    xdotool type --delay 30 "$1"
+    xdotool type --delay 30 -- "$1"
     if [ $# -gt 1 ]; then
         # Tab selects what r holds, so the new text replaces it.
         xdotool key Tab
-        xdotool type --delay 30 "$2"
+        xdotool type --delay 30 -- "$2"
     fi
     click_ok
 }
 type_ratio_and_ok() {
-    xdotool type --delay 30 "$1"
+    xdotool type --delay 30 -- "$1"
     xdotool key Tab
-    xdotool type --delay 30 "$2"
+    xdotool type --delay 30 -- "$2"
     xdotool key Tab Tab Return
 }
 

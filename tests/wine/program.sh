@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The Windows program as a user meets it, under Wine in an X server with a
+# window manager: the window shown; ratios typed and the whole picture read
+# back from the screen, pixel for pixel that of the core; every box's title,
+# icon, text and buttons, answered from the keyboard; the curve growing
+# behind the question; a pasted 100,000-character text and digits of other
+# scripts; the window manager's close; No keeps the program, Yes ends it
+# with 0. The program runs as KRIVKA.V2.EXE, whose boxes are titled Krivka.
+#
+#   program.sh ROZVINKA.EXE FINISHED_PICTURE_DUMP.EXE BOX_READER.EXE
+set -uo pipefail
+program=$1 dump=$2 reader=$3
+here=$(dirname "$0")
+source "$here/../report.sh"
+source "$here/../e2e/wait.sh"
+source "$here/../e2e/window.sh"
+source "$here/wine_prefix.sh"
+for tool in wine xwd xwdtopnm pamdepth pamcut xclip wmctrl; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+scratch=$(mktemp -d)
+pid=
+finish() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null
+    end_wine
+    rm -rf "$scratch"
+}
+trap finish EXIT
+use_private_prefix "$program" "$scratch/prefix" || stop "no Wine prefix"
+cp "$program" "$scratch/KRIVKA.V2.EXE"
+cd "$scratch" || stop "no scratch folder"
+
+# What the boxes that stand open hold, one line each (box_reader.cpp).
+boxes() { wine_quietly "$reader" | tr -d '\r'; }
+# The one box open, as "TITLE|ICON|TEXT|BUTTONS" once it shows.
+box_summary() {
+    boxes | awk '
+        /^box / { title = substr($0, 5) }
+        /^icon / { icon = $2 }
+        /^text / { text = substr($0, 6) }
+        /^button/ { buttons = buttons (buttons ? "," : "") $0 }
+        END { if (title != "") print title "|" (icon ? icon : "none") "|" text "|" buttons }'
+}
+box_shown() { [ -n "$(box_summary)" ]; }
+no_box() { [ -z "$(box_summary)" ]; }
+# expect_box WHAT TITLE ICON TEXT BUTTONS: waits for that box and checks it.
+expect_box() {
+    local seen
+    wait_until box_shown || {
+        fail "$1 showed no box"
+        return 1
+    }
+    seen=$(box_summary)
+    [ "$seen" = "$2|$3|$4|$5" ] || fail "$1: the box reads '$seen', not '$2|$3|$4|$5'"
+}
+# answer KEY WHAT: the box goes, and the window has the keyboard again.
+answer() {
+    xdotool key "$1"
+    wait_until no_box || fail "$1 did not close the box of $2"
+    wait_for_focus "$window" || fail "the window did not get the keyboard back after $2"
+}
+
+# The image area as the screen shows it, against the core's picture.
+shot=$scratch/shot.ppm
+image_size=$((561 * 577 * 3))
+image_on_screen() {
+    xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 |
+        pamcut -left $((origin_x + image_area[0])) -top $((origin_y + image_area[1])) \
+            -width 561 -height 577 >"$shot"
+}
+shows() { image_on_screen && cmp -s <(tail -c "$image_size" "$shot") <(tail -c "$image_size" "$1"); }
+differing_bytes() { cmp -l <(tail -c "$image_size" "$shot") <(tail -c "$image_size" "$1") | wc -l; }
+
+wine_quietly ./KRIVKA.V2.EXE &
+pid=$!
+window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
+wait_for_focus "$window" || stop "the window did not take the keyboard focus"
+client_origin
+
+# Each ratio typed with the caret in d, OK pressed from the keyboard, the
+# finished picture read back; Nové zadání before the next.
+ratios=("1 1" "0 1" "-1 1" "2 1" "1 3" "-3 2" "-41 10" "10 1" "\$FFFFFFFF 0x1")
+for ratio in "${ratios[@]}"; do
+    read -r d r <<<"$ratio"
+    wine_quietly "$dump" "$d" "$r" "expected.ppm" || stop "no picture of $d : $r"
+    type_ratio_and_ok "$d" "$r"
+    wait_until shows expected.ppm ||
+        fail "$d : $r: the screen differs from the picture in $(differing_bytes expected.ppm) bytes"
+    click_new_input
+done
+cp expected.ppm last.ppm
+
+# The boxes. Nové zadání has left the caret in the empty d field.
+d_message="d musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu."
+r_message="r musí být celé číslo. Stiskněte tlačítko Nové zadání a zadejte znovu."
+type_ratio_and_ok x 1
+expect_box "x in d" Krivka none "$d_message" "button* OK" && answer Return "x in d"
+click_new_input
+type_ratio_and_ok 1 x
+expect_box "x in r" Krivka none "$r_message" "button* OK" && answer Escape "x in r"
+click_new_input
+type_ratio_and_ok 5 0
+expect_box "5 : 0" Krivka error "Floating point division by zero." "button* OK" &&
+    answer Return "5 : 0"
+click_new_input
+type_ratio_and_ok 0 0
+expect_box "0 : 0" Krivka error "Invalid floating point operation." "button* OK" &&
+    answer Return "0 : 0"
+
+# Digits of other scripts are no whole numbers, and neither is a long paste;
+# the answer comes at once.
+click_new_input
+type_ratio_and_ok "١٢" 1
+expect_box "Arabic-Indic digits" Krivka none "$d_message" "button* OK" &&
+    answer Return "Arabic-Indic digits"
+click_new_input
+head -c 100000 /dev/zero | tr '\0' 7 | xclip -selection clipboard
+xdotool key ctrl+v
+click_ok
+expect_box "100,000 digits" Krivka none "$d_message" "button* OK" &&
+    answer Return "100,000 digits"
+
+# The question, while a curve is traced: the curve is finished behind it.
+click_new_input
+type_ratio_and_ok "\$FFFFFFFF" 0x1
+click_konec
+expect_box Konec Confirm question "Opravdu chcete skončit?" "button* &Yes,button &No"
+# Centred on the screen, the box stands over a part of the picture.
+confirm=$(wait_for_window '^Confirm$') && xdotool windowmove "$confirm" 0 0
+wait_until shows last.ppm || fail "the curve did not grow to its end behind the question"
+answer Escape "the question"
+kill -0 "$pid" 2>/dev/null || stop "Esc on the question ended the program"
+
+# The window manager's close asks the same; No keeps the program.
+wmctrl -c Rozvinka
+expect_box "the window manager's close" Confirm question "Opravdu chcete skončit?" \
+    "button* &Yes,button &No"
+answer n "the window manager's close"
+kill -0 "$pid" 2>/dev/null || stop "No ended the program"
+
+# Konec and Yes: the program ends with 0.
+click_konec
+wait_until box_shown || stop "Konec did not ask"
+xdotool key Return
+expect_exit_zero
+conclude "the Windows program under Wine"

@@ -1,0 +1,60 @@
+# The Wine prefix of a build folder, sourced by the scripts that run Windows
+# programs. The prefix is made once, beside the build folder's
+# CMakeCache.txt, by the first test that needs it; tests that start together
+# wait for the one that makes it. No Mono nor Gecko: nothing here needs them,
+# and Wine would otherwise offer to download them.
+#
+#   use_build_prefix PROGRAM   makes (if need be) and selects the prefix of
+#                              the build folder that PROGRAM lies in
+#   use_private_prefix DIR     a copy of that prefix of its own in DIR, with
+#                              its own Wine server, desktop and clipboard,
+#                              for a test that shows windows
+#   end_wine                   ends every process of the selected prefix and
+#                              waits for its server to go
+#   wait_for_wine              waits until every process of the prefix has
+#                              ended of itself, and its server with them
+#   wine_quietly ARGUMENT...   wine, without its note that 32-bit Wine is
+#                              missing (the programs are 64-bit)
+
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+use_build_prefix() {
+    local folder
+    folder=$(cd "$(dirname "$1")" && pwd)
+    while [ "$folder" != / ] && [ ! -e "$folder/CMakeCache.txt" ]; do
+        folder=$(dirname "$folder")
+    done
+    [ "$folder" != / ] || { echo "FAIL: $1 lies in no build folder" >&2; return 1; }
+    export WINEPREFIX=$folder/wine-prefix
+    mkdir -p "$WINEPREFIX"
+    (
+        flock 9
+        if [ ! -e "$WINEPREFIX/.made" ]; then
+            wineboot --init >/dev/null 2>&1
+            # Its server writes the registry as it ends.
+            wineserver --wait
+            touch "$WINEPREFIX/.made"
+        fi
+    ) 9>"$folder/wine-prefix.lock"
+}
+
+use_private_prefix() {
+    use_build_prefix "$1" || return 1
+    # Hard links: Wine replaces the files it changes rather than writing
+    # into them, so the copy changes nothing of the original.
+    cp -al "$WINEPREFIX" "$2"
+    export WINEPREFIX=$2
+}
+
+end_wine() {
+    wineserver --kill 2>/dev/null
+    wineserver --wait 2>/dev/null
+}
+
+wait_for_wine() { wineserver --wait 2>/dev/null; }
+
+wine_quietly() {
+    wine "$@" 2> >(grep -v -e '^it looks like wine32 is missing' -e 'multiarch needs to be enabled' \
+        -e 'dpkg --add-architecture i386' -e 'apt-get install wine32' >&2)
+}
