@@ -40,6 +40,11 @@ done
 unset build_dependency
 # What making the package needs: every build dependency of the source package.
 PACKAGE_PACKAGES=("${SOURCE_BUILD_DEPENDS[@]}")
+# What the Windows program and its installer need: the cross compiler for
+# 64-bit Windows (the flavour with C++ threads) and NSIS, beside CMake, the
+# build machine's own compiler (for the icon) and dpkg-dev (for the
+# release's version and time).
+WINDOWS_BUILD_PACKAGES=(cmake make g++ dpkg-dev g++-mingw-w64-x86-64-posix nsis)
 # What the tests need beyond that: GoogleTest; XDamage, to see from outside
 # when a window is painted; an X server with window managers (openbox; twm,
 # which speaks no EWMH; i3, matchbox and herbstluftwm, which size windows

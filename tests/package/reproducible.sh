@@ -27,7 +27,7 @@ GIT_AUTHOR_DATE=@1000000000 GIT_COMMITTER_DATE=@1000000000 git -C "$work/unrelat
     -c user.name=Other -c user.email=other@example.org commit -q -m "Another project" ||
     stop "the unrelated repository could not be made"
 (umask 002 && cd "$copy" && unset SOURCE_DATE_EPOCH &&
-    bash tools/package "$build" >"$work/package.log" 2>&1) || {
+    bash tools/package --only deb "$build" >"$work/package.log" 2>&1) || {
     cat "$work/package.log"
     stop "tools/package failed in $copy"
 }
