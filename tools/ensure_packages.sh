@@ -62,12 +62,15 @@ WINDOWS_BUILD_PACKAGES=(cmake make g++ dpkg-dev g++-mingw-w64-x86-64-posix nsis)
 # their own wherever it is installed; the X session management libraries,
 # for a session manager that logs the program off; the cross compiler for
 # 64-bit ARM and qemu-user, to run the plain libraries' tests as on an ARM
-# machine; and what the installed package's own test needs
+# machine; what builds the Windows program and its installer, and Wine (64
+# bit, with its own fonts) to run them, with xwd and netpbm to read their
+# screen and xclip to paste; and what the installed package's own test needs
 # (debian/tests/control), which the tests run on the package they build.
 TEST_PACKAGES=(libgtest-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox twm i3-wm
     matchbox-window-manager fluxbox fvwm icewm jwm evilwm xfwm4 metacity herbstluftwm weston qt6-wayland
     desktop-file-utils appstream appstream-compose lintian devscripts blhc clang libclang-rt-dev clang-format git
-    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca libsm-dev libice-dev g++-aarch64-linux-gnu qemu-user)
+    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca libsm-dev libice-dev g++-aarch64-linux-gnu qemu-user
+    "${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 fonts-wine x11-apps netpbm xclip)
 mapfile -t -O ${#TEST_PACKAGES[@]} TEST_PACKAGES < <(control_packages tests/control Depends)
 # What the benchmarks need beyond the tests: Google Benchmark; callgrind;
 # XTest, to click as a user does; FLTK, the lightest toolkit as a reference;
