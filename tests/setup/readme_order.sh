@@ -6,13 +6,17 @@
 # program again. Every path that the README names must then exist; those that
 # tools/package makes in build/ are looked for where the whole suite's own
 # run of tools/package put them (PACKAGE_DIR, build-ci/package by default),
-# as a second package build here would only repeat it. Needs an X display
-# with a window manager (tests/e2e/run_in_xvfb.sh gives one).
+# as a second package build here would only repeat it; the Windows files
+# likewise where the win64 tests put them (WINDOWS_PACKAGE_DIR,
+# build-win64/package by default). Needs an X display with a window manager
+# (tests/e2e/run_in_xvfb.sh gives one).
 #
-#   readme_order.sh SOURCE_DIR [PACKAGE_DIR]
+#   readme_order.sh SOURCE_DIR [PACKAGE_DIR [WINDOWS_PACKAGE_DIR]]
 set -euo pipefail
 source_tree=$1
 package_dir=$(realpath -m "${2:-$source_tree/build-ci/package}")
+# The Windows files, where the win64 stage's run of tools/package put them.
+windows_package_dir=$(realpath -m "${3:-$source_tree/build-win64/package}")
 clone=$(mktemp -d)
 trap 'rm -rf "$clone"' EXIT
 source "$source_tree/tests/e2e/wait.sh"
@@ -59,6 +63,7 @@ missing_paths() {
             found=$path
             case $path in
             build/debian/* | build/*.deb) found=$package_dir/${path#build/} ;;
+            build/win64/*) found=$windows_package_dir/${path#build/} ;;
             esac
             [ -e "$found" ] || echo "$path"
         done
