@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Prints the message boxes that stand open on the desktop, as a user reads
-// them: for each, a line "box TITLE", then its controls in their order, one a
-// line: "icon NAME" for the box's icon (error, question, warning,
-// information or other), "text TEXT" for its text and "button TEXT"
-// for a button, "button* TEXT" for the default one. Texts are UTF-8, their
-// line breaks written as "\n". Run under Wine beside the program, in the
+// them, or with --main-window the program's main window as the system
+// sees it: "window WIDTH HEIGHT" of its outer size, and "scroll bars H V",
+// each 1 when shown. For the boxes: for each, a line "box TITLE", then its controls in their order,
+// one a line: "icon NAME" for the box's icon (error, question, warning, information or other),
+// "text TEXT" for its text and "button TEXT" for a button, "button* TEXT" for the default one.
+// Texts are UTF-8, their line breaks written as "\n". Run under Wine beside the program, in the
 // same prefix: a Windows program can ask the system what a window holds.
 //
-//   box_reader
+//   box_reader [--main-window]
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -157,8 +158,23 @@ BOOL CALLBACK PrintBox(HWND window, LPARAM)
 
 } // namespace
 
-int main()
+int PrintMainWindow()
 {
+    HWND window = FindWindowW(L"RozvinkaMainWindow", nullptr);
+    if (!window)
+        return 1;
+    RECT outer {};
+    GetWindowRect(window, &outer);
+    std::printf("window %ld %ld\n", outer.right - outer.left, outer.bottom - outer.top);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    std::printf("scroll bars %d %d\n", (style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0);
+    return 0;
+}
+
+int main(int argumentCount, char *arguments[])
+{
+    if (argumentCount == 2 && std::string(arguments[1]) == "--main-window")
+        return PrintMainWindow();
     EnumWindows(PrintBox, 0);
     return 0;
 }

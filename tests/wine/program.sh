@@ -4,8 +4,8 @@
 # back from the screen, pixel for pixel that of the core; every box's title,
 # icon, text and buttons, answered from the keyboard; the curve growing
 # behind the question; a pasted 100,000-character text and digits of other
-# scripts; the window manager's close; No keeps the program, Yes ends it
-# with 0. The program runs as KRIVKA.V2.EXE, whose boxes are titled Krivka.
+# scripts; the window manager's close and the end of the session ask; No
+# keeps the program, Yes ends it with 0. The program runs as KRIVKA.V2.EXE, whose boxes are titled Krivka.
 #
 #   program.sh ROZVINKA.EXE FINISHED_PICTURE_DUMP.EXE BOX_READER.EXE
 set -uo pipefail
@@ -15,6 +15,7 @@ source "$here/../report.sh"
 source "$here/../e2e/wait.sh"
 source "$here/../e2e/window.sh"
 source "$here/wine_prefix.sh"
+: "${SCREEN_GRAB:?names no screen_grab program (CTest sets it)}"
 for tool in wine xwd xwdtopnm pamdepth pamcut xclip wmctrl; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -44,15 +45,16 @@ box_summary() {
 }
 box_shown() { [ -n "$(box_summary)" ]; }
 no_box() { [ -z "$(box_summary)" ]; }
-# expect_box WHAT TITLE ICON TEXT BUTTONS: waits for that box and checks it.
+# expect_box WHAT TITLE ICON TEXT BUTTONS: waits for that box; a box that
+# opens reads as it should once it is painted.
 expect_box() {
-    local seen
+    local expected="$2|$3|$4|$5"
+    reads_as_expected() { [ "$(box_summary)" = "$expected" ]; }
     wait_until box_shown || {
         fail "$1 showed no box"
         return 1
     }
-    seen=$(box_summary)
-    [ "$seen" = "$2|$3|$4|$5" ] || fail "$1: the box reads '$seen', not '$2|$3|$4|$5'"
+    wait_until reads_as_expected || fail "$1: the box reads '$(box_summary)', not '$expected'"
 }
 # answer KEY WHAT: the box goes, and the window has the keyboard again.
 answer() {
@@ -65,7 +67,7 @@ answer() {
 shot=$scratch/shot.ppm
 image_size=$((561 * 577 * 3))
 image_on_screen() {
-    xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 |
+    "$SCREEN_GRAB" /dev/stdout |
         pamcut -left $((origin_x + image_area[0])) -top $((origin_y + image_area[1])) \
             -width 561 -height 577 >"$shot"
 }
@@ -139,9 +141,21 @@ expect_box "the window manager's close" Confirm question "Opravdu chcete skonči
 answer n "the window manager's close"
 kill -0 "$pid" 2>/dev/null || stop "No ended the program"
 
-# Konec and Yes: the program ends with 0.
-click_konec
-wait_until box_shown || stop "Konec did not ask"
+# Log-off and shut-down ask the same: No refuses them and keeps the
+# program; Yes lets the session end, and the program with it, with 0.
+wine_quietly wineboot --end-session &
+session_end=$!
+expect_box "the end of the session" Confirm question "Opravdu chcete skončit?" \
+    "button* &Yes,button &No"
+answer Escape "the end of the session"
+wait_for_exit "$session_end" || stop "the end of the session waited on after No"
+wait "$session_end" && fail "No did not refuse the end of the session"
+kill -0 "$pid" 2>/dev/null || stop "No to the end of the session ended the program"
+wine_quietly wineboot --end-session &
+session_end=$!
+wait_until box_shown || stop "the end of the session did not ask again"
 xdotool key Return
 expect_exit_zero
+wait_for_exit "$session_end" || fail "the session did not end after Yes"
+wait "$session_end" || fail "Yes did not let the session end"
 conclude "the Windows program under Wine"

@@ -41,9 +41,14 @@ use_build_prefix() {
 
 use_private_prefix() {
     use_build_prefix "$1" || return 1
-    # Hard links: Wine replaces the files it changes rather than writing
-    # into them, so the copy changes nothing of the original.
+    # Hard links for the prefix's system files, which stay as they are, but
+    # copies of the registry, which Wine writes in place.
     cp -al "$WINEPREFIX" "$2"
+    local hive
+    for hive in "$2"/*.reg; do
+        rm "$hive"
+        cp "$WINEPREFIX/${hive##*/}" "$hive"
+    done
     export WINEPREFIX=$2
 }
 
