@@ -21,11 +21,11 @@ scratch=$(mktemp -d)
 pid=
 finish() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null
-    end_wine
+    drop_private_prefix
     rm -rf "$scratch"
 }
 trap finish EXIT
-use_private_prefix "$program" "$scratch/prefix" || stop "no Wine prefix"
+use_private_prefix "$program" || stop "no Wine prefix"
 
 # run_at DPI: starts the program at that density; sets window and the
 # origin of its client area.

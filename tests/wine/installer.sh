@@ -20,11 +20,11 @@ scratch=$(mktemp -d)
 pid=
 finish() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null
-    end_wine
+    drop_private_prefix
     rm -rf "$scratch"
 }
 trap finish EXIT
-use_private_prefix "$setup" "$scratch/prefix" || stop "no Wine prefix"
+use_private_prefix "$setup" || stop "no Wine prefix"
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Rozvinka'
 
 # Every file of the prefix's drive but Wine's temporary ones, and the user's

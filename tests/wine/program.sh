@@ -24,11 +24,11 @@ scratch=$(mktemp -d)
 pid=
 finish() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null
-    end_wine
+    drop_private_prefix
     rm -rf "$scratch"
 }
 trap finish EXIT
-use_private_prefix "$program" "$scratch/prefix" || stop "no Wine prefix"
+use_private_prefix "$program" || stop "no Wine prefix"
 cp "$program" "$scratch/KRIVKA.V2.EXE"
 cd "$scratch" || stop "no scratch folder"
 

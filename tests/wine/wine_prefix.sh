@@ -6,11 +6,12 @@
 #
 #   use_build_prefix PROGRAM   makes (if need be) and selects the prefix of
 #                              the build folder that PROGRAM lies in
-#   use_private_prefix DIR     a copy of that prefix of its own in DIR, with
+#   use_private_prefix PROGRAM a copy of that prefix of the test's own, with
 #                              its own Wine server, desktop and clipboard,
 #                              for a test that shows windows
 #   end_wine                   ends every process of the selected prefix and
 #                              waits for its server to go
+#   drop_private_prefix        ends them and removes the private copy
 #   wait_for_wine              waits until every process of the prefix has
 #                              ended of itself, and its server with them
 #   wine_quietly ARGUMENT...   wine, without its note that 32-bit Wine is
@@ -41,20 +42,28 @@ use_build_prefix() {
 
 use_private_prefix() {
     use_build_prefix "$1" || return 1
-    # Hard links for the prefix's system files, which stay as they are, but
-    # copies of the registry, which Wine writes in place.
-    cp -al "$WINEPREFIX" "$2"
+    # Beside the build's own, on the same file system: hard links for the
+    # prefix's system files, which stay as they are, but copies of the
+    # registry, which Wine writes in place.
+    private_prefix=$(mktemp -d "$WINEPREFIX-private.XXXXXX") || return 1
+    cp -al "$WINEPREFIX/." "$private_prefix"
     local hive
-    for hive in "$2"/*.reg; do
+    for hive in "$private_prefix"/*.reg; do
         rm "$hive"
         cp "$WINEPREFIX/${hive##*/}" "$hive"
     done
-    export WINEPREFIX=$2
+    export WINEPREFIX=$private_prefix
 }
 
 end_wine() {
     wineserver --kill 2>/dev/null
     wineserver --wait 2>/dev/null
+}
+
+drop_private_prefix() {
+    end_wine
+    [ -z "${private_prefix:-}" ] || rm -rf "$private_prefix"
+    private_prefix=
 }
 
 wait_for_wine() { wineserver --wait 2>/dev/null; }
