@@ -173,6 +173,9 @@ int PrintMainWindow()
 
 int main(int argumentCount, char *arguments[])
 {
+    // Sizes and places as they are on the screen, not as the system would
+    // scale them for a program that knows nothing of the density.
+    SetProcessDPIAware();
     if (argumentCount == 2 && std::string(arguments[1]) == "--main-window")
         return PrintMainWindow();
     EnumWindows(PrintBox, 0);

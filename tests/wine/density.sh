@@ -3,7 +3,7 @@
 # window keeps its outer size and has scroll bars, which it has not at 96
 # dpi, the controls stand at twice their design
 # places and sizes (so a click at twice the d field's place lands in it),
-# and the red "d : r =" is in its larger font.
+# and the red "d : r =" stands at twice its place.
 #
 #   density.sh ROZVINKA.EXE BOX_READER.EXE
 set -uo pipefail
@@ -51,19 +51,26 @@ quit() {
 
 main_window() { wine_quietly "$reader" --main-window | tr -d '\r'; }
 
+# Red pixels where the doubled layout puts the red "d : r =" label: none at
+# 96 dpi (the Nové zadání button stands there), some at 192 dpi however
+# the system renders its font at that size.
+red_at_twice_the_label() {
+    local shot=$scratch/shot.ppm
+    screenshot "$shot"
+    screen_count "$shot" $((origin_x + 2 * (16 + 8))) $((origin_y + 2 * (160 + 96))) \
+        $((2 * 75)) $((2 * 29)) FF0000
+}
+
 run_at 96
 [ "$(main_window)" = $'window 995 686\nscroll bars 0 0' ] || fail "at 96 dpi: $(main_window)"
+red=$(red_at_twice_the_label)
+[ "$red" -eq 0 ] || fail "$red red pixels at twice the label's place at 96 dpi"
 quit
 
 run_at 192
 [ "$(main_window)" = $'window 995 686\nscroll bars 1 1' ] || fail "at 192 dpi: $(main_window)"
-shot=$scratch/shot.ppm
-screenshot "$shot"
-# The red label: at 96 dpi it ends before x = 83 in the group box; at 192 dpi
-# it reaches well beyond.
-red_columns=$(screen_count "$shot" $((origin_x + 2 * (16 + 8))) $((origin_y + 2 * (160 + 96))) \
-    $((2 * 75)) $((2 * 29)) FF0000)
-[ "$red_columns" -gt 300 ] || fail "the red label shows $red_columns red pixels at twice its place"
+red=$(red_at_twice_the_label)
+[ "$red" -gt 20 ] || fail "only $red red pixels at twice the label's place at 192 dpi"
 UI_SCALE=2 click_client $((16 + 88 + 20)) $((160 + 96 + 14))
 xdotool type --delay 30 x
 xdotool key Tab Tab Tab Return
