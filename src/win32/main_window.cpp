@@ -84,17 +84,22 @@ MainWindow::~MainWindow()
 {
     if (m_window)
         DestroyWindow(m_window);
-    for (HFONT created : m_fonts)
+    for (const auto &[design, created] : m_fonts)
         DeleteObject(created);
 }
 
 HFONT MainWindow::font(int designPixels, bool isBold)
 {
+    // One font for each size and weight, made once: the system sets each up
+    // on its first use.
+    const auto known = m_fonts.find({ designPixels, isBold });
+    if (known != m_fonts.end())
+        return known->second;
     // The height is the characters' own, internal leading not counted.
     HFONT created = CreateFontW(-m_scale(designPixels), 0, 0, 0, isBold ? FW_BOLD : FW_NORMAL,
         FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
         DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-    m_fonts.push_back(created);
+    m_fonts.emplace(std::pair { designPixels, isBold }, created);
     return created;
 }
 

@@ -8,6 +8,7 @@
 #include "win32/standard_boxes.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,8 @@ private:
     DesignScale m_scale;
     CloseProtocol m_close;
     HWND m_window = nullptr;
-    std::vector<HFONT> m_fonts;
+    // By design size and boldness.
+    std::map<std::pair<int, bool>, HFONT> m_fonts;
     HBRUSH m_faceBrush = nullptr;
     HWND m_dField = nullptr;
     HWND m_rField = nullptr;
