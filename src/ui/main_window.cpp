@@ -2,8 +2,7 @@
 #include "ui/main_window.h"
 
 #include "commands/new_input.h"
-#include "commands/parameter_entry.h"
-#include "commands/reference_scene.h"
+#include "commands/ok_command.h"
 #include "desktop/window_retirement.h"
 #include "model/tracing.h"
 #include "shell/window_layout.h"
@@ -313,24 +312,11 @@ void MainWindow::onActivated()
 void MainWindow::onOkClicked()
 {
     RunGuarded(this, [this] {
-        const ParameterOutcome outcome
-            = AcceptParameters(m_state, dField->text().toStdString(), rField->text().toStdString());
-        const std::string_view text = OutcomeText(outcome);
-        switch (outcome) {
-        case ParameterOutcome::DRejected:
-        case ParameterOutcome::RRejected:
-            ShowPlainMessage(
-                this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-            return;
-        case ParameterOutcome::DivisionByZero:
-        case ParameterOutcome::InvalidOperation:
-            // Reported like any error that ends a handler.
-            throw std::domain_error(std::string(text));
-        case ParameterOutcome::Accepted:
-            break;
-        }
-        setImageVisible(true);
-        imageArea->showChanges(DrawReferenceScene(imageArea->picture().get(), m_state));
+        imageArea->showChanges(RunOkCommand(
+            m_state, imageArea->picture(), dField->text().toStdString(),
+            rField->text().toStdString(),
+            [this](std::string_view message) { ShowPlainMessage(this, FromUtf8(message)); },
+            [this] { setImageVisible(true); }));
     });
 }
 
