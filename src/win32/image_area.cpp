@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "win32/image_area.h"
 
+#include "win32/window_class.h"
+
 namespace rozvinka::win32 {
 
 namespace {
@@ -11,14 +13,7 @@ constexpr wchar_t ClassName[] = L"RozvinkaImageArea";
 
 void ImageArea::RegisterClass(HINSTANCE instance)
 {
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = ClassName;
-    RegisterClassExW(&windowClass);
+    RegisterWindowClass(instance, ClassName, Procedure);
 }
 
 ImageArea::ImageArea(HWND parent, int left, int top, int width, int height)

@@ -3,13 +3,13 @@
 
 #include "commands/error_text.h"
 #include "commands/new_input.h"
-#include "commands/parameter_entry.h"
-#include "commands/reference_scene.h"
+#include "commands/ok_command.h"
 #include "model/tracing.h"
 #include "shell/placement.h"
 #include "shell/session_end.h"
 #include "shell/window_layout.h"
 #include "win32/text.h"
+#include "win32/window_class.h"
 
 #include <algorithm>
 #include <new>
@@ -42,15 +42,7 @@ enum ControlId : int {
 
 void MainWindow::RegisterClass(HINSTANCE instance)
 {
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = ClassName;
-    RegisterClassExW(&windowClass);
+    RegisterWindowClass(instance, ClassName, Procedure, LoadIconW(instance, L"MAINICON"));
     ImageArea::RegisterClass(instance);
 }
 
@@ -350,23 +342,10 @@ std::string FieldText(HWND field)
 void MainWindow::onOkClicked()
 {
     runGuarded([this] {
-        const ParameterOutcome outcome
-            = AcceptParameters(m_state, FieldText(m_dField), FieldText(m_rField));
-        const std::string_view text = OutcomeText(outcome);
-        switch (outcome) {
-        case ParameterOutcome::DRejected:
-        case ParameterOutcome::RRejected:
-            m_boxes.showPlainMessage(m_window, Wide(text));
-            return;
-        case ParameterOutcome::DivisionByZero:
-        case ParameterOutcome::InvalidOperation:
-            // Reported like any error that ends a handler.
-            throw std::domain_error(std::string(text));
-        case ParameterOutcome::Accepted:
-            break;
-        }
-        setImageVisible(true);
-        m_imageArea->showChanges(DrawReferenceScene(m_imageArea->picture().get(), m_state));
+        m_imageArea->showChanges(RunOkCommand(
+            m_state, m_imageArea->picture(), FieldText(m_dField), FieldText(m_rField),
+            [this](std::string_view message) { m_boxes.showPlainMessage(m_window, Wide(message)); },
+            [this] { setImageVisible(true); }));
     });
 }
 
