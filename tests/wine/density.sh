@@ -14,18 +14,7 @@ source "$here/../e2e/wait.sh"
 source "$here/../e2e/window.sh"
 source "$here/../e2e/screenshot.sh"
 source "$here/wine_prefix.sh"
-for tool in wine xwd xwdtopnm pamdepth; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-scratch=$(mktemp -d)
-pid=
-finish() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null
-    drop_private_prefix
-    rm -rf "$scratch"
-}
-trap finish EXIT
-use_private_prefix "$program" || stop "no Wine prefix"
+begin_wine_test "$program" xwd xwdtopnm pamdepth
 
 # run_at DPI: starts the program at that density; sets window and the
 # origin of its client area.

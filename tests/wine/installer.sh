@@ -14,17 +14,8 @@ source "$here/../report.sh"
 source "$here/../e2e/wait.sh"
 source "$here/../e2e/window.sh"
 source "$here/wine_prefix.sh"
-command -v wine >/dev/null || { echo "SKIP: wine is not installed"; exit 77; }
 
-scratch=$(mktemp -d)
-pid=
-finish() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null
-    drop_private_prefix
-    rm -rf "$scratch"
-}
-trap finish EXIT
-use_private_prefix "$setup" || stop "no Wine prefix"
+begin_wine_test "$setup"
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Rozvinka'
 
 # Every file of the prefix's drive but Wine's temporary ones, and the user's

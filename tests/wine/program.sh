@@ -16,19 +16,8 @@ source "$here/../e2e/wait.sh"
 source "$here/../e2e/window.sh"
 source "$here/wine_prefix.sh"
 : "${SCREEN_GRAB:?names no screen_grab program (CTest sets it)}"
-for tool in wine xwd xwdtopnm pamdepth pamcut xclip wmctrl; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
 
-scratch=$(mktemp -d)
-pid=
-finish() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null
-    drop_private_prefix
-    rm -rf "$scratch"
-}
-trap finish EXIT
-use_private_prefix "$program" || stop "no Wine prefix"
+begin_wine_test "$program" xwd xwdtopnm pamdepth pamcut xclip wmctrl
 cp "$program" "$scratch/KRIVKA.V2.EXE"
 cd "$scratch" || stop "no scratch folder"
 

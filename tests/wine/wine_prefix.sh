@@ -16,6 +16,11 @@
 #                              ended of itself, and its server with them
 #   wine_quietly ARGUMENT...   wine, without its note that 32-bit Wine is
 #                              missing (the programs are 64-bit)
+#   begin_wine_test PROGRAM TOOL...
+#                              for a test script: skips it (77) when a tool
+#                              is missing, makes $scratch, uses a private
+#                              prefix, and at the exit ends the program
+#                              $pid, Wine and the prefix and removes $scratch
 
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -71,4 +76,21 @@ wait_for_wine() { wineserver --wait 2>/dev/null; }
 wine_quietly() {
     wine "$@" 2> >(grep -v -e '^it looks like wine32 is missing' -e 'multiarch needs to be enabled' \
         -e 'dpkg --add-architecture i386' -e 'apt-get install wine32' >&2)
+}
+
+begin_wine_test() {
+    local program=$1 tool
+    shift
+    for tool in wine "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    scratch=$(mktemp -d)
+    pid=
+    trap end_wine_test EXIT
+    use_private_prefix "$program" || stop "no Wine prefix"
+}
+end_wine_test() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null
+    drop_private_prefix
+    rm -rf "$scratch"
 }
