@@ -71,7 +71,9 @@ client_origin
 
 # Each ratio typed with the caret in d, OK pressed from the keyboard, the
 # finished picture read back; Nové zadání before the next.
-ratios=("1 1" "0 1" "-1 1" "2 1" "1 3" "-3 2" "-41 10" "10 1" "\$FFFFFFFF 0x1")
+# The unit tests hold more pictures; these are those whose start pixel
+# needs the extended sums, a line off the picture, and written forms.
+ratios=("1 1" "-1 1" "-3 2" "-41 10" "10 1" "\$FFFFFFFF 0x1")
 for ratio in "${ratios[@]}"; do
     read -r d r <<<"$ratio"
     wine_quietly "$dump" "$d" "$r" "expected.ppm" || stop "no picture of $d : $r"
