@@ -92,6 +92,15 @@ expect_box "x in d" Krivka none "$d_message" "button* OK" && answer Return "x in
 click_new_input
 type_ratio_and_ok 1 x
 expect_box "x in r" Krivka none "$r_message" "button* OK" && answer Escape "x in r"
+# The focus is back on OK. Tab into a field selects its whole text, so what
+# is typed replaces it: 1 : x becomes 2 : 1, and the picture is that of 2 : 1.
+wine_quietly "$dump" 2 1 "expected.ppm" || stop "no picture of 2 : 1"
+xdotool key Tab Tab
+xdotool type 2
+xdotool key Tab
+xdotool type 1
+xdotool key Tab Tab Return
+wait_until shows expected.ppm || fail "Tab did not select what the fields held"
 click_new_input
 type_ratio_and_ok 5 0
 expect_box "5 : 0" Krivka error "Floating point division by zero." "button* OK" &&
