@@ -69,7 +69,7 @@ MainWindow::MainWindow(CurveState &state, StandardBoxes &boxes, int dotsPerInch)
         DestroyWindow(m_window);
         throw std::runtime_error("Not enough timers available");
     }
-    m_isTimerRunning = true;
+    m_isMade = true;
 }
 
 MainWindow::~MainWindow()
@@ -279,10 +279,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             onScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, wParam);
         return 0;
     case WM_DESTROY:
-        if (m_isTimerRunning)
-            KillTimer(m_window, TickTimerId);
-        m_isTimerRunning = false;
-        PostQuitMessage(0);
+        KillTimer(m_window, TickTimerId);
+        // A window that could not be made ends no loop: the box that says
+        // why would close at once.
+        if (m_isMade)
+            PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);

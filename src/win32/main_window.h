@@ -92,7 +92,7 @@ private:
     POINT m_scroll {};
     HWND m_focusBeforeDeactivation = nullptr;
     bool m_wasActivated = false;
-    bool m_isTimerRunning = false;
+    bool m_isMade = false; // with its controls and its timer
 };
 
 } // namespace rozvinka::win32

@@ -7,5 +7,8 @@
 set -euo pipefail
 command -v wine >/dev/null || { echo "SKIP: wine is not installed"; exit 77; }
 source "$(dirname "$0")/wine_prefix.sh"
+# The programs run here show no window: nothing of Wine's may reach a
+# display or desktop that the caller happens to have.
+unset DISPLAY WAYLAND_DISPLAY
 use_build_prefix "$1"
 wine_quietly "$@"
