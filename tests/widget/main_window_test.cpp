@@ -602,16 +602,20 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
+        // Every control of the window by its name: nine labels, the group
+        // box, two fields, three buttons and the image area.
+        const QRegularExpression controlName(QStringLiteral("(Label|Field|Button|Group|Area)$"));
+        int checked = 0;
         for (QWidget *control : window->findChildren<QWidget *>()) {
-            if (!control->objectName().startsWith(QLatin1String("Label"))
-                && !control->objectName().contains(
-                    QRegularExpression("^(Edit|Button|Image|Group)")))
+            if (!controlName.match(control->objectName()).hasMatch())
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
             QVERIFY(accessible);
             QVERIFY2(
                 !accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+            ++checked;
         }
+        QCOMPARE(checked, 16);
         QCOMPARE(QAccessible::queryAccessibleInterface(window->dField)->text(QAccessible::Name),
             QStringLiteral("d"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window->rField)->text(QAccessible::Name),
