@@ -388,13 +388,15 @@ bool MainWindow::onCloseRequest()
     return false;
 }
 
-// True when the window is to close now; an error that ends the question
-// refuses, as No does.
-bool MainWindow::askToClose()
+// True when the window is to close now.
+bool MainWindow::askToClose() { return m_close.answer(isQuitConfirmed()); }
+
+// The question, true for Yes; an error that ends it refuses, as No does.
+bool MainWindow::isQuitConfirmed()
 {
     bool isYes = false;
     runGuarded([this, &isYes] { isYes = m_boxes.confirmQuit(m_window); });
-    return m_close.answer(isYes);
+    return isYes;
 }
 
 bool MainWindow::onSessionEndQuery()
@@ -407,11 +409,7 @@ bool MainWindow::onSessionEndQuery()
         void cancel() override { isRefused = true; }
         bool isRefused = false;
     } query;
-    AnswerSessionEnd(m_close, query, [this] {
-        bool isYes = false;
-        runGuarded([this, &isYes] { isYes = m_boxes.confirmQuit(m_window); });
-        return isYes;
-    });
+    AnswerSessionEnd(m_close, query, [this] { return isQuitConfirmed(); });
     return !query.isRefused;
 }
 

@@ -57,6 +57,7 @@ private:
     void onNewInputClicked();
     bool onCloseRequest();
     bool askToClose();
+    bool isQuitConfirmed();
     bool onSessionEndQuery();
 
     // Runs an event handler's body: an error that escapes it is shown in
