@@ -57,6 +57,13 @@ matchbox-window-manager) command=(matchbox-window-manager -use_titlebar yes) pla
 esac
 command -v "${command[0]}" >/dev/null || { echo "SKIP: ${command[0]} is not installed"; exit 77; }
 case $manager in
+fluxbox)
+    # Debian's style sets a wallpaper through fbsetbg, which, without a
+    # setter it can use, opens a message that takes the keyboard. A user's
+    # overlay keeps the style off the background, and fbsetbg from running.
+    mkdir "$work/.fluxbox"
+    printf 'background: unset\n' >"$work/.fluxbox/overlay"
+    ;;
 i3)
     # Debian's configuration asks for a first-run wizard; a plain one does not.
     printf 'font pango:monospace 8\n' >"$work/i3"
