@@ -13,8 +13,15 @@
 #
 #   private_session.sh [NAME=VALUE...] COMMAND [ARGUMENT...]
 #
-# The exit status is the command's.
+# The exit status is the command's. Under CTest, SESSION_KEEPER names the
+# keeper (session_keeper.cpp), which runs the whole and fails it when any
+# process of it outlives it.
 set -uo pipefail
+if [ -n "${SESSION_KEEPER:-}" ]; then
+    keeper=$SESSION_KEEPER
+    unset SESSION_KEEPER
+    exec "$keeper" 10 bash "$0" "$@"
+fi
 for name in $(compgen -e); do
     case $name in
     DISPLAY | XAUTHORITY | WAYLAND_DISPLAY | WAYLAND_SOCKET | WAYLAND_DEBUG | DBUS_* | AT_SPI_* | \

@@ -33,6 +33,8 @@
 #   off_centre WINDOW       how far, in x and y, the frame stands from the
 #                           centre of the screen
 #   centred WINDOW          whether it stands centred, within 1 px
+#   end_window_manager PID  ends the window manager as the end of a session
+#                           does, by closing its connection to the display
 
 client_geometry() {
     xwininfo -id "$1" | awk '
@@ -147,3 +149,16 @@ off_centre() {
     echo "$((2 * x + w - screen_width)) $((2 * y + h - screen_height))" | awk '{printf "%g %g", $1 / 2, $2 / 2}'
 }
 centred() { off_centre "$1" | awk '{exit !($1 >= -1 && $1 <= 1 && $2 >= -1 && $2 <= 1)}'; }
+
+# A manager that tells its check window (EWMH) loses its connection to the
+# server; a signal could catch it inside Xlib, where fluxbox's handler,
+# calling Xlib again, deadlocks. One that tells none is sent TERM.
+end_window_manager() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    if [ -n "$check" ]; then
+        xkill -id "$check" >/dev/null 2>&1
+    else
+        kill "$1" 2>/dev/null
+    fi
+}

@@ -31,7 +31,8 @@ shot=$(mktemp --suffix=.ppm)
 work=$(mktemp -d)
 # What the window manager said, when something failed.
 finish() {
-    kill ${pid:-} ${wm:-} 2>/dev/null
+    kill ${pid:-} 2>/dev/null
+    [ -z "${wm:-}" ] || end_window_manager "$wm"
     [ "$failures" -eq 0 ] || tail -n 10 "$work/manager.log" | sed "s/^/window manager: /"
     rm -rf "$shot" "$work"
 }
