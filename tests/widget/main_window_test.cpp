@@ -318,6 +318,8 @@ private slots:
                                         << "-1";
         QTest::newRow("BreakInside") << "1\n2"
                                      << "12";
+        QTest::newRow("LeadingBreaks") << "\r\n7"
+                                       << "7";
         QTest::newRow("UnicodeSeparators") << QStringLiteral("3\u20284\u2029") << "34";
     }
 
