@@ -143,6 +143,12 @@ else
         [ $((box_y - top)) -eq $(((1024 - frame_h) / 2)) ] ||
         fail "the question's frame is not centred: $((box_x - left)), $((box_y - top)) for $frame_w x $frame_h"
     # Openbox animates a restore: the frame is measured before the minimise.
+    # The minimise comes once the program has handled the box's appearance:
+    # the toolkit answers the main window's loss of the focus by asking the
+    # window manager to activate the modal box, which brings a minimised
+    # box back with its window.
+    wait_for_focus "$confirm" || fail "the question did not get the keyboard focus"
+    wait_for_idle "$pid" || fail "the program did not settle with the question open"
     xdotool windowminimize "$confirm"
     wait_gone "$confirm" || fail "the question could not be minimised"
     wait_gone "$window" || fail "the question was minimised on its own"

@@ -12,6 +12,11 @@
 #                               reports where the focus is instead)
 #   wait_gone WINDOW            WINDOW is unmapped or destroyed
 #   wait_for_exit PID           the process has ended (wait for its status)
+#   wait_for_idle PID [SECONDS] the process's main thread sleeps in its event
+#                               loop's poll, sampled for that long (0.2 s):
+#                               whatever the X server had sent it has been
+#                               handled, and a timer of a shorter interval
+#                               has fired meanwhile
 
 : "${E2E_PATIENCE:=30}"
 
@@ -57,3 +62,14 @@ wait_gone() { wait_until is_gone "$1"; }
 
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
 wait_for_exit() { wait_until has_ended "$1"; }
+
+# Asleep in poll at each sample, 20 ms apart: a program with input pending
+# (or runnable, waiting for a core) returns from poll at once.
+sleeps_in_poll() { # pid samples
+    local sample
+    for ((sample = 0; sample < $2; sample++)); do
+        grep -q poll "/proc/$1/wchan" 2>/dev/null || return 1
+        sleep 0.02
+    done
+}
+wait_for_idle() { wait_until sleeps_in_poll "$1" "$(awk -v s="${2:-0.2}" 'BEGIN {print int(s / 0.02)}')"; }

@@ -61,17 +61,9 @@ fi
 [ "$mode" = paused ] && kill -STOP "$manager"
 "$program" &
 pid=$!
-# The program's main thread has slept in its event loop's poll for a while:
-# the window was made and shown, and only the window manager can go on.
-waits_in_event_loop() {
-    local sample
-    for sample in 1 2 3 4 5 6 7 8 9 10; do
-        grep -q poll "/proc/$pid/wchan" 2>/dev/null || return 1
-        sleep 0.02
-    done
-}
 if [ "$mode" = paused ]; then
-    wait_until waits_in_event_loop || stop "the program did not reach its event loop"
+    # The window was made and shown: only the window manager can go on.
+    wait_for_idle "$pid" || stop "the program did not reach its event loop"
     kill -CONT "$manager"
 fi
 if [ "$mode" = dropped ]; then
