@@ -11,7 +11,7 @@ namespace rozvinka {
 namespace {
 
 constexpr const char *AtomNames[] { "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
-    "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS" };
+    "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "WM_STATE" };
 
 } // namespace
 

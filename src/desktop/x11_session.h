@@ -26,6 +26,7 @@ public:
         SupportingWmCheck, // _NET_SUPPORTING_WM_CHECK
         RequestFrameExtents, // _NET_REQUEST_FRAME_EXTENTS
         FrameExtents, // _NET_FRAME_EXTENTS
+        WmState, // WM_STATE
     };
 
     // The session of the toolkit's connection; null where the program runs
@@ -60,7 +61,7 @@ private:
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
-    std::array<xcb_atom_t, 4> m_atoms {};
+    std::array<xcb_atom_t, 5> m_atoms {};
 };
 
 // A reply as xcb allocates it, freed with it. Errors are taken with the

@@ -109,6 +109,14 @@ bool MapAgainIfUnmapped(QWindow *window)
         error);
     if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
         return false;
+    // A window that the window manager has taken (WM_STATE set, ICCCM
+    // 4.1.3.1) and holds iconic was minimised: its map was not dropped.
+    const X11Session *session = X11Session::current();
+    const xcb_atom_t wmState = session->atom(X11Session::Atom::WmState);
+    constexpr uint32_t IconicState = 3;
+    if (const auto state = session->items32(client, wmState, wmState, 1);
+        !state.empty() && state.front() == IconicState)
+        return false;
     xcb_map_window(connection, client);
     xcb_flush(connection);
     return true;

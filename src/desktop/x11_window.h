@@ -50,7 +50,8 @@ void TakeKeyboardFocusLeftWithNobody(QWindow *window);
 // manager that starts at the moment the window is shown can take the map
 // request and drop it, and the window would never appear. Asking again
 // while a window manager handles the first request changes nothing: it
-// gets one more request for a window it maps anyway. Off X11, false.
+// gets one more request for a window it maps anyway. One that it holds
+// minimised is left so. Off X11, false.
 bool MapAgainIfUnmapped(QWindow *window);
 
 // Asks the X server (and so the window manager) for the client's position

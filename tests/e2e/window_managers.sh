@@ -19,6 +19,9 @@
 #             program waits in its event loop: the window is shown before
 #             its frame is told (nothing waits for the window manager), and
 #             must still stand centred at its design outer size
+#   minimised openbox, and the window minimised the moment it is shown: it
+#             stays minimised until it is restored (the program maps again
+#             only a window whose map was dropped)
 set -uo pipefail
 mode=$1 program=$2 helper=${3:-}
 source "$(dirname "$0")/wait.sh"
@@ -97,6 +100,25 @@ killed)
     wait "$manager" 2>/dev/null
     manager=
     wait_until unframed || stop "the window kept its frame after openbox was killed"
+    ;;
+minimised)
+    xdotool windowminimize "$window"
+    wait_gone "$window" || stop "the window could not be minimised"
+    # The program checks its map every 250 ms: asleep for twice as long,
+    # it has checked, and what the check did is seen.
+    wait_for_idle "$pid" 0.5 || stop "the program did not settle"
+    is_gone "$window" || fail "the minimised window came back by itself"
+    wmctrl -i -a "$window"
+    wait_until is_viewable "$window" || stop "the window was not restored"
+    wait_for_focus "$window" || fail "the restored window did not get the keyboard"
+    # Openbox restores a window minimised this early at a place of its
+    # own, which may lie off the screen: it is closed through the manager.
+    wmctrl -i -c "$window"
+    confirm=$(wait_for_window '^Confirm$') || stop "the manager's close did not ask"
+    wait_for_focus "$confirm" || fail "the question did not get the keyboard"
+    xdotool key Return
+    expect_exit_zero
+    conclude "minimised at once, it stayed so until restored; the close asked, Yes ended it"
     ;;
 paused)
     # The fit follows the frame; openbox, busy as it maps the window, can
