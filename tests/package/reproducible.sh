@@ -4,7 +4,9 @@
 # more build of the same source files (those git tracks or would track), as
 # a release tarball (no .git) unpacked at another path, deep inside an
 # unrelated git repository whose last commit is of another time than the
-# release, and packaged under umask 002 into a build folder outside both.
+# release, and packaged under umask 002 into a folder inside that tarball's
+# tree that is not named build and holds a file of an earlier build: what
+# the sources are copied from leaves it out.
 # Neither gets SOURCE_DATE_EPOCH from outside. The packages and their debug
 # symbols must be the same bytes, and every file in them must carry the time
 # of the changelog's newest entry. On a difference it says which files of the
@@ -18,19 +20,24 @@ trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/../report.sh"
 release_time=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)
 copy=$work/unrelated/vendor/a/deeper/path/rozvinka-tarball
-build=$work/elsewhere/rozvinka-build
-mkdir -p "$copy"
+build=$copy/packages/rozvinka-build
+mkdir -p "$copy" "$build"
 (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$copy")
 git -C "$work/unrelated" init -q
 git -C "$work/unrelated" add -A
 GIT_AUTHOR_DATE=@1000000000 GIT_COMMITTER_DATE=@1000000000 git -C "$work/unrelated" \
     -c user.name=Other -c user.email=other@example.org commit -q -m "Another project" ||
     stop "the unrelated repository could not be made"
+echo "an earlier build's file" >"$build/earlier-build.log"
 (umask 002 && cd "$copy" && unset SOURCE_DATE_EPOCH &&
     bash tools/package --only deb "$build" >"$work/package.log" 2>&1) || {
     cat "$work/package.log"
     stop "tools/package failed in $copy"
 }
+
+# The sources of the package are the tree's, without its build folder.
+copied=$(tar -tJf "$build"/debian/rozvinka_*.tar.xz | grep -m 3 '/packages/')
+[ -z "$copied" ] || fail "the package's sources hold the build folder: $copied"
 
 # Every member of the packages' archives carries the release's time.
 expected=$(TZ=UTC date -d "@$release_time" '+%Y-%m-%d %H:%M:%S')
