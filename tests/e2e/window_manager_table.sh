@@ -18,6 +18,10 @@
 #   evilwm         as asked; its close is a key, not EWMH: not tried
 #   metacity       centres a dialog on its parent by its own rule
 #   herbstluftwm, i3: tile the window, float the boxes by their own rule
+#   herbstluftwm-debian: herbstluftwm with Debian's own autostart, whose
+#                  floatplacement=smart puts the boxes where they overlap
+#                  least, the screen's top left beside a tiled window: its
+#                  rule, which stands
 #   matchbox-window-manager: fills the screen with each window
 set -uo pipefail
 manager=$1 program=$2 UI_SCALE=${3:-1}
@@ -53,6 +57,7 @@ twm-minimal)
 evilwm) command=(evilwm -fn fixed) closes=none ;;
 metacity) places=own ;;
 herbstluftwm | i3) places=tiled ;;
+herbstluftwm-debian) command=(herbstluftwm) places=tiled ;;
 matchbox-window-manager) command=(matchbox-window-manager -use_titlebar yes) places=tiled ;;
 *) stop "no such window manager in this table" ;;
 esac
@@ -105,6 +110,10 @@ framed_probe() {
     return $status
 }
 wait_until framed_probe || stop "$manager did not start"
+# herbstluftwm frames windows while its autostart still sets its rules up,
+# as a user's session starts programs only once that is done.
+autostart_done() { ! pgrep -P "$wm" -f autostart >/dev/null; }
+wait_until autostart_done || stop "$manager's autostart did not finish"
 
 QT_SCALE_FACTOR=$UI_SCALE "$program" &
 pid=$!
@@ -136,7 +145,7 @@ check_box() { # title what
         fail "$2 showed no box"
         return
     }
-    [ "$box" != "$window" ] || box=$(titled_box) || {
+    [ "$box" != "$window" ] || box=$(wait_until titled_box) || {
         fail "$2 showed no box"
         return
     }
