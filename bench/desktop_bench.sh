@@ -77,8 +77,7 @@ idle_cpu() { # program title [curve]; prints CPU nanoseconds over 10 s, or nothi
         sleep 4.5
         # Counted only when the finished curve is on the screen.
         client_origin
-        screenshot "$shot"
-        if [ "$(image_pixel "$shot" 340 476)" != "#000000" ]; then
+        if ! one_to_one_finished "$shot"; then
             kill $p; wait $p 2>/dev/null
             return
         fi

@@ -54,9 +54,7 @@ if log_off; then
     elif ! has_ended "$pid"; then
         fail "the window's close after Yes asked the question again"
     else
-        wait "$pid"
-        status=$?
-        [ $status -eq 0 ] || fail "exit code $status after Yes and the close"
+        expect_exit_zero
     fi
 fi
 pid=

@@ -13,7 +13,6 @@ source "$(dirname "$0")/screenshot.sh"
 source "$(dirname "$0")/wait.sh"
 source "$(dirname "$0")/window.sh"
 trap 'rm -f "$shot"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
-visible_box() { xdotool search --onlyvisible --name '^rozvinka$' 2>/dev/null | grep -vx "$window" | head -1 | grep .; }
 
 "$program" &
 pid=$!
@@ -22,7 +21,7 @@ wait_for_focus "$window" ||
     stop "the window did not take the keyboard focus (focus: $(xdotool getwindowfocus 2>&1))"
 # Keys go to whatever window has the focus; none is chosen here.
 xdotool key Tab Tab Tab Return
-box=$(wait_until visible_box) || stop "OK with d empty showed no box"
+box=$(wait_until titled_box) || stop "OK with d empty showed no box"
 wait_for_focus "$box" || stop "the box did not take the keyboard focus"
 xdotool key Return
 wait_gone "$box" || stop "Enter did not close the box"
@@ -30,11 +29,6 @@ wait_for_focus "$window" || stop "the window did not take the keyboard focus bac
 xdotool key shift+Tab shift+Tab shift+Tab
 type_ratio_and_ok 1 1
 client_origin
-# The curve's point at 360 degrees for 1 : 1.
-curve_drawn() {
-    screenshot "$shot"
-    [ "$(image_pixel "$shot" 340 476)" = "#000000" ]
-}
-wait_until curve_drawn ||
+wait_until one_to_one_finished "$shot" ||
     stop "the keys typed after the box drew no curve (focus: $(xdotool getwindowfocus 2>&1))"
 conclude "typed keys reached OK, the box, then d, r and OK without a window manager"

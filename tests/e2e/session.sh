@@ -28,8 +28,8 @@ shows() { # x y colour
     screenshot "$shot"
     [ "$(pixel "$1" "$2")" = "$3" ]
 }
-# The curve's point at 360 degrees for 1 : 1, and at 45 degrees.
-wait_for_finished_curve() { wait_until shows 340 476 "#000000"; }
+# The finished 1 : 1 curve, and its point at 45 degrees.
+wait_for_finished_curve() { wait_until one_to_one_finished "$shot"; }
 wait_for_growing_curve() { wait_until shows 339 263 "#000000"; }
 # "d : r = " drawn in red: the controls are on the screen.
 labels_drawn() {
@@ -51,20 +51,14 @@ pid=$!
 window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 # Shown, framed and placed by the window manager, and given the keyboard.
 wait_for_focus "$window" || fail "the window did not get the keyboard focus"
-# The frame, of the design's outer size, centred; the client inside it. A
-# window whose frame came after the show (a busy machine) is fitted once.
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-frame_centred() {
-    client_origin
-    [ "$((origin_x - left)),$((origin_y - top))" = "$(((1280 - 995) / 2)),$(((1024 - 686) / 2))" ]
-}
-client_fits() {
-    size=$(client_geometry "$window" | awk '{print $3 "x" $4}')
-    [ "$size" = "$((995 - left - right))x$((686 - top - bottom))" ]
-}
-wait_until frame_centred ||
-    fail "the frame stands at $((origin_x - left)), $((origin_y - top)), not centred"
-wait_until client_fits || fail "the client is $size inside a frame of $left, $right, $top, $bottom"
+# The frame, of the design's outer size, centred on the screen; the client
+# inside it. A window whose frame came after the show (a busy machine) is
+# fitted once.
+outer_size() { outer_rect "$window" | awk '{print $3 " " $4}'; }
+wait_until centred "$window" || fail "the frame stands $(off_centre "$window") px off the centre"
+has_design_size() { [ "$(outer_size)" = "${layout_outer_size[*]}" ]; }
+wait_until has_design_size ||
+    fail "the frame's outer size is $(outer_size), not ${layout_outer_size[*]}"
 client_origin
 wait_until labels_drawn || fail "the window's labels were not drawn"
 no_child_windows "the start"
@@ -135,13 +129,7 @@ else
         fail "the question is not a dialog of the main window"
     xprop -id "$confirm" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x[0-9a-f]*, 0x1e,' ||
         fail "the question has a minimise or maximise button"
-    read -r left right top bottom < <(xprop -id "$confirm" _NET_FRAME_EXTENTS |
-        sed 's/.*= //; s/,//g')
-    read -r box_x box_y box_w box_h < <(client_geometry "$confirm")
-    frame_w=$((box_w + left + right)) frame_h=$((box_h + top + bottom))
-    [ $((box_x - left)) -eq $(((1280 - frame_w) / 2)) ] &&
-        [ $((box_y - top)) -eq $(((1024 - frame_h) / 2)) ] ||
-        fail "the question's frame is not centred: $((box_x - left)), $((box_y - top)) for $frame_w x $frame_h"
+    centred "$confirm" || fail "the question's frame stands $(off_centre "$confirm") px off the centre"
     # Openbox animates a restore: the frame is measured before the minimise.
     # The minimise comes once the program has handled the box's appearance:
     # the toolkit answers the main window's loss of the focus by asking the
@@ -198,13 +186,6 @@ click_konec
 confirm=$(wait_for_window '^Confirm$') || fail "Konec did not ask the second time"
 wait_for_focus "$confirm" || fail "the last question did not get the keyboard focus"
 xdotool key Return
-if ! wait_for_exit "$pid"; then
-    fail "the program did not end after Enter"
-else
-    wait "$pid"
-    status=$?
-    [ $status -eq 0 ] || fail "exit code $status after Yes"
-    [ -s "$witness" ] || fail "the process left without the usual teardown after Yes"
-fi
-pid=
+expect_exit_zero
+[ -s "$witness" ] || fail "the process left without the usual teardown after Yes"
 conclude session

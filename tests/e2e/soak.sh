@@ -61,7 +61,11 @@ wait_for_focus "$window" || stop "the window did not get the keyboard focus"
 
 texts=("1" "2" "-3" "0" "\$1F" "x" "1.5" " 7" "-2147483648" "2147483647" "ř" "--1" "10" "")
 # Client positions: OK, Nové zadání, Konec, the d field, the r field.
-ok=(331 316) new=(88 316) quit=(352 384) dfield=(128 270) rfield=(192 270)
+read -ra ok < <(centre_of ok_button)
+read -ra new < <(centre_of new_input_button)
+read -ra quit < <(centre_of quit_button)
+read -ra dfield < <(centre_of d_field)
+read -ra rfield < <(centre_of r_field)
 # Resident memory is sampled from 15 s on; the lowest value of the first and
 # of the last 10 s bound its growth per minute, which a leak of a few hundred
 # bytes per tick would exceed.
@@ -130,12 +134,7 @@ click_client "${rfield[@]}"; xdotool type 1
 click_client "${ok[@]}"
 client_origin
 pixel() { image_pixel "$shot" "$1" "$2"; }
-# The curve's point at 360 degrees for 1 : 1.
-finished() {
-    screenshot "$shot"
-    [ "$(pixel 340 476)" = "#000000" ]
-}
-wait_until finished || stop "the curve for 1 : 1 did not finish"
+wait_until one_to_one_finished "$shot" || stop "the curve for 1 : 1 did not finish"
 [ "$(pixel 340 100)" = "#0000FF" ] || stop "no rolling line for 1 : 1"
 [ "$(pixel 220 194)" = "#000000" ] || stop "no curve point at 180 for 1 : 1"
 [ "$(pixel 10 288)" = "#FFFFFF" ] || stop "the picture was not white after Nové zadání"

@@ -1,6 +1,7 @@
 # The main window for the end-to-end scripts, sourced by them: where its
-# controls and its image area stand in the client area at 96 dpi, where a
-# window stands on the screen, and the steps that use them. The scripts set
+# controls and its image area stand in the client area at 96 dpi (from
+# window_layout.sh), where a window stands on the screen, and the steps that
+# use them. The scripts set
 # $window to the main window's id, and UI_SCALE to the program's scale
 # factor where it is not 1: the clicks are scaled with it.
 #   client_geometry WINDOW  prints the client area's x, y (on the screen),
@@ -11,13 +12,19 @@
 #                           screenshot (screenshot.sh), as #RRGGBB; needs
 #                           client_origin first
 #   click_client X Y        clicks a point of the client area
-#   click_ok, click_new_input, click_konec
+#   centre_of CONTROL       prints the centre of a control of window_layout.sh
+#                           (d_field, ok_button, ...) in the client area
+#   click_ok, click_new_input, click_konec, click_d_field, click_r_field
 #   konec                   Konec's point, for commands that click it themselves
 #   enter_and_ok D [R]      clicks d, types D into it (and R into r) and clicks OK
 #   type_ratio_and_ok D R   types D, Tab, R, Tab, Tab and Return: with the
 #                           caret in d, OK is pressed from the keyboard
 #   finished_one_to_one     prints points of the image area after 1 : 1 and
 #                           OK, once the curve is finished: "X Y #RRGGBB what"
+#   one_to_one_finished SHOT
+#                           takes a screenshot into SHOT and succeeds when the
+#                           1 : 1 curve is finished there: its point at 360
+#                           degrees is drawn (needs client_origin first)
 #   titled_box              prints a shown box titled with the program's name
 #   answer_titled_box KEY WHAT
 #                           waits for that box, answers it with KEY and waits
@@ -43,19 +50,25 @@ client_geometry() {
 }
 client_origin() { read -r origin_x origin_y _ < <(client_geometry "$window"); }
 
-# The image area's top-left in the client area.
-image_area=(416 40)
+source "$(dirname "${BASH_SOURCE[0]}")/window_layout.sh"
+image_area=("${layout_image_area[@]:0:2}")
 image_pixel() {
     screen_pixel "$1" $((origin_x + image_area[0] + $2)) $((origin_y + image_area[1] + $3))
 }
 
 click_client() { xdotool mousemove --window "$window" $(($1 * ${UI_SCALE:-1})) $(($2 * ${UI_SCALE:-1})) click 1; }
-click_ok() { click_client $((16 + 280 + 37)) $((160 + 144 + 12)); }
-click_new_input() { click_client $((16 + 8 + 64)) $((160 + 144 + 12)); }
-konec=($((304 + 48)) $((368 + 16)))
+centre_of() {
+    local -n rect=layout_$1
+    echo $((rect[0] + rect[2] / 2)) $((rect[1] + rect[3] / 2))
+}
+click_ok() { click_client $(centre_of ok_button); }
+click_new_input() { click_client $(centre_of new_input_button); }
+click_d_field() { click_client $(centre_of d_field); }
+click_r_field() { click_client $(centre_of r_field); }
+read -ra konec < <(centre_of quit_button)
 click_konec() { click_client "${konec[@]}"; }
 enter_and_ok() {
-    click_client $((16 + 88 + 20)) $((160 + 96 + 14))
+    click_d_field
     xdotool key ctrl+a BackSpace
     xdotool type --delay 30 -- "$1"
     if [ $# -gt 1 ]; then
@@ -92,6 +105,11 @@ finished_one_to_one() {
 220 194 #000000 curve at 180
 336 476 #000000 curve at 359
 EOF
+}
+
+one_to_one_finished() {
+    screenshot "$1"
+    [ "$(image_pixel "$1" 340 476)" = "#000000" ]
 }
 
 # A box of the program titled with its name: xdotool matches names without

@@ -132,8 +132,7 @@ paused)
 twm)
     wait_until framed || stop "twm did not frame the window"
     # The border counts: the outer size is the design's, centred.
-    size=$(outer_rect "$window" | awk '{print $3 "x" $4}')
-    [ "$size" = 995x686 ] || fail "the main window's outer size is $size, not 995x686"
+    has_design_size || fail "the main window's outer size is $(outer_size), not 995x686"
     centred "$window" || fail "the main window stands $(off_centre "$window") px off the centre"
     ;;
 esac

@@ -82,11 +82,7 @@ window=$(wait_for_window '^Rozvinka$') || stop "the window did not appear"
 wait_for_focus "$window" || stop "the window did not get the keyboard focus"
 client_origin
 type_ratio_and_ok 1 1
-finished() {
-    screenshot "$shot"
-    [ "$(image_pixel "$shot" 340 476)" = "#000000" ]
-}
-wait_until finished || stop "1 : 1 and OK drew no finished curve"
+wait_until one_to_one_finished "$shot" || stop "1 : 1 and OK drew no finished curve"
 while read -r x y colour what; do
     got=$(image_pixel "$shot" "$x" "$y")
     [ "$got" = "$colour" ] || fail "$what: image pixel ($x, $y) is $got, expected $colour"

@@ -60,7 +60,7 @@ run_at 192
 [ "$(main_window)" = $'window 995 686\nscroll bars 1 1' ] || fail "at 192 dpi: $(main_window)"
 red=$(red_at_twice_the_label)
 [ "$red" -gt 20 ] || fail "only $red red pixels at twice the label's place at 192 dpi"
-UI_SCALE=2 click_client $((16 + 88 + 20)) $((160 + 96 + 14))
+UI_SCALE=2 click_d_field
 xdotool type --delay 30 x
 xdotool key Tab Tab Tab Return
 boxes() { wine_quietly "$reader" | tr -d '\r'; }
