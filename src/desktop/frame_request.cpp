@@ -30,12 +30,16 @@ public:
             return false;
         // Read once the event is handled: the answer ends the watch, and
         // whoever waits for it should not run inside the event's dispatch.
+        // The call goes to the request, which looks through the watch only
+        // while it still has one: an earlier change's look may have taken
+        // the answer and ended this watch meanwhile.
         const bool isAnswer = change->window == m_window
             && change->atom == m_session.atom(X11Session::Atom::FrameExtents)
             && change->state == XCB_PROPERTY_NEW_VALUE;
-        const auto look = [this] { lookAgain(); };
+        FrameRequest *request = &m_request;
         if (isAnswer)
-            QMetaObject::invokeMethod(&m_request, look, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                request, [request] { request->lookNow(); }, Qt::QueuedConnection);
         return false;
     }
 

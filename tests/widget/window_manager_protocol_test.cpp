@@ -150,11 +150,14 @@ public:
     {
         const auto *event = static_cast<const xcb_property_notify_event_t *>(message);
         if (type == "xcb_generic_event_t" && (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY
-            && event->window == m_window && event->atom == m_property)
+            && event->window == m_window && event->atom == m_property) {
             isSeen = true;
+            ++changes;
+        }
         return false;
     }
     bool isSeen = false;
+    int changes = 0;
 
 private:
     xcb_window_t m_window;
@@ -193,6 +196,33 @@ private slots:
         // Well within the patience: taken as it came.
         QTRY_COMPARE_WITH_TIMEOUT(request.state(), FrameRequest::State::Answered, 2000);
         QCOMPARE(request.margins(), Frame);
+    }
+
+    // A window manager that writes the frame twice before the program's
+    // event loop runs: the first change's look takes the answer and ends
+    // the watch, and the second finds the request answered.
+    void frameWrittenTwiceIsTakenOnce()
+    {
+        PlayedWindowManager manager;
+        QVERIFY2(manager.isRedirecting(), "another window manager runs");
+        QWindow window;
+        window.create();
+        FrameRequest request;
+        int ends = 0;
+        connect(&request, &FrameRequest::finished, this, [&ends] { ++ends; });
+        PropertyWatch change(xcb_window_t(window.winId()), manager.frameAtom());
+        request.ask(&window, 5s);
+        const std::optional<xcb_window_t> asked = manager.nextRequest(1s);
+        QVERIFY2(asked, "no request reached the window manager");
+        manager.setFrame(*asked, Frame);
+        manager.setFrame(*asked, Frame);
+        QTRY_COMPARE(change.changes, 2);
+        // Whatever either change queued runs now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(request.state(), FrameRequest::State::Answered);
+        QCOMPARE(request.margins(), Frame);
+        QCOMPARE(ends, 1);
     }
 
     // A frame already on the window when the request is made (its change
