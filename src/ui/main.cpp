@@ -21,10 +21,34 @@ namespace {
 // since no box can be shown without a display.
 QStringList heldMessages;
 
+// Where the toolkit is told to abort on a warning or a critical message
+// (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS), it aborts right after handing it
+// over: nothing is held back then, so that what it said, and what came
+// before, is on standard error before the abort.
+bool mayAbortAfter(QtMsgType type)
+{
+    const auto isSet = [](const char *name) {
+        return !qEnvironmentVariableIsEmpty(name) && qgetenv(name) != "0";
+    };
+    return (type == QtWarningMsg && isSet("QT_FATAL_WARNINGS"))
+        || (type == QtCriticalMsg && (isSet("QT_FATAL_CRITICALS") || isSet("QT_FATAL_WARNINGS")));
+}
+
+void printHeldMessages()
+{
+    for (const QString &message : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    heldMessages.clear();
+}
+
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type != QtFatalMsg) {
         heldMessages << message;
+        if (mayAbortAfter(type)) {
+            printHeldMessages();
+            std::fflush(stderr);
+        }
         return;
     }
     // The first message names the cause ("could not connect to display");
@@ -40,9 +64,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 void releaseHeldMessages()
 {
     qInstallMessageHandler(nullptr);
-    for (const QString &message : std::as_const(heldMessages))
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    heldMessages.clear();
+    printHeldMessages();
 }
 
 // The state of the curve, one for the whole run, outside the window.

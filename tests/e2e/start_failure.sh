@@ -29,6 +29,19 @@ line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
 [ "$line" = "rozvinka: the window cannot be shown: could not connect to display" ] ||
     { echo "FAIL: the line does not name the cause: $line"; failures=$((failures + 1)); }
 
+# Told to abort on a warning, the toolkit does so right after the warning:
+# the warning is on standard error before the abort.
+QT_FATAL_WARNINGS=1 QT_STYLE_OVERRIDE=nosuchstyle QT_QPA_PLATFORM=offscreen "$program" \
+    2>"$errors" </dev/null
+status=$?
+if [ $status -ne 0 ] && grep -q "invalid style override 'nosuchstyle'" "$errors"; then
+    echo "ok: a fatal warning at start-up is printed (exit code $status)"
+else
+    echo "FAIL: a fatal warning at start-up: exit code $status, standard error:"
+    cat "$errors"
+    failures=$((failures + 1))
+fi
+
 # What the toolkit says while it starts is held back, and printed once it
 # runs: here what its plugin loader reports when asked to, the platform
 # plugin it found among them.
