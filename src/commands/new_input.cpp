@@ -8,7 +8,7 @@ PixelRect ClearForNewInput(CurveState &state, LazyPicture &picture)
     state.angleLimit = 0.0;
     state.currentAngle = 0.0;
     Picture &surface = picture.get();
-    surface.setBrushColor(clWhite);
+    surface.setBrushColor(White);
     return surface.fillRect(0, 0, picture.width(), picture.height());
 }
 

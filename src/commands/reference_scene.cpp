@@ -13,20 +13,20 @@ PixelRect DrawReferenceScene(Picture &picture, const CurveState &state)
     const std::int32_t cy = height / 2;
     PixelRect changed;
 
-    picture.setBrushColor(clWhite);
-    picture.setPenColor(clRed);
+    picture.setBrushColor(White);
+    picture.setPenColor(Red);
     picture.setPenWidth(2);
     changed = changed.united(picture.drawEllipse(
         cx + CircleRadius, cy - CircleRadius, cx - CircleRadius, cy + CircleRadius));
 
-    picture.setPenColor(clYellow);
+    picture.setPenColor(Yellow);
     picture.setPenWidth(1);
     picture.moveTo(width - 10, cy);
     changed = changed.united(picture.lineTo(10, cy));
     picture.moveTo(cx, height - 10);
     changed = changed.united(picture.lineTo(cx, 10));
 
-    picture.setPenColor(clBlue);
+    picture.setPenColor(Blue);
     // The column of the curve's point at angle 0.
     const long double startOffset
         = static_cast<long double>(state.pointDistance) + state.baseRadius;

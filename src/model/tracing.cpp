@@ -11,7 +11,7 @@ PixelRect AdvanceTracing(CurveState &state, LazyPicture &lazyPicture)
         return {};
 
     Picture &picture = lazyPicture.get();
-    picture.setPenColor(clBlack);
+    picture.setPenColor(Black);
     picture.setPenWidth(2);
     const std::int32_t cx = picture.width() / 2;
     const std::int32_t cy = picture.height() / 2;

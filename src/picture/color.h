@@ -15,10 +15,10 @@ struct Color
     friend constexpr bool operator==(Color, Color) = default;
 };
 
-constexpr Color clWhite { 0xFFFFFF };
-constexpr Color clRed { 0xFF0000 };
-constexpr Color clYellow { 0xFFFF00 };
-constexpr Color clBlue { 0x0000FF };
-constexpr Color clBlack { 0x000000 };
+constexpr Color White { 0xFFFFFF };
+constexpr Color Red { 0xFF0000 };
+constexpr Color Yellow { 0xFFFF00 };
+constexpr Color Blue { 0x0000FF };
+constexpr Color Black { 0x000000 };
 
 } // namespace rozvinka

@@ -100,8 +100,7 @@ private:
 Picture::Picture(std::int32_t width, std::int32_t height)
     : m_width(std::max(width, 0))
     , m_height(std::max(height, 0))
-    , m_pixels(
-          static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), clWhite.word())
+    , m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), White.word())
 {}
 
 Color Picture::pixel(std::int32_t x, std::int32_t y) const

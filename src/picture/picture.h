@@ -96,9 +96,9 @@ private:
     std::int32_t m_width;
     std::int32_t m_height;
     std::vector<std::uint32_t> m_pixels;
-    Color m_penColor = clBlack;
+    Color m_penColor = Black;
     std::int32_t m_penWidth = 1;
-    Color m_brushColor = clWhite;
+    Color m_brushColor = White;
     PixelPoint m_position;
 };
 

@@ -29,15 +29,15 @@ TEST(NewInputTest, WipesThePictureAndKeepsTheRatio)
     ASSERT_EQ(AcceptParameters(state, "-1", "1"), ParameterOutcome::Accepted);
     DrawReferenceScene(picture.get(), state);
     state.currentAngle = 200.0;
-    picture.get().setBrushColor(clRed);
+    picture.get().setBrushColor(Red);
 
-    const PixelRect drawn = testing::BoundsOf(picture.get(), clYellow)
-                                .united(testing::BoundsOf(picture.get(), clRed))
-                                .united(testing::BoundsOf(picture.get(), clBlue));
+    const PixelRect drawn = testing::BoundsOf(picture.get(), Yellow)
+                                .united(testing::BoundsOf(picture.get(), Red))
+                                .united(testing::BoundsOf(picture.get(), Blue));
     ASSERT_FALSE(drawn.isEmpty());
     EXPECT_EQ(ClearForNewInput(state, picture), drawn);
-    EXPECT_EQ(CountOf(picture.get(), clWhite), 40 * 30);
-    EXPECT_EQ(picture.get().currentBrushColor(), clWhite);
+    EXPECT_EQ(CountOf(picture.get(), White), 40 * 30);
+    EXPECT_EQ(picture.get().currentBrushColor(), White);
     EXPECT_EQ(state.angleLimit, 0.0);
     EXPECT_EQ(state.currentAngle, 0.0);
     EXPECT_EQ(state.baseRadius, 30.0);

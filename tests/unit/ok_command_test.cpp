@@ -69,7 +69,7 @@ TEST(OkCommandTest, AcceptedNumbersShowTheImageThenDrawTheScene)
     ASSERT_NE(window.picture.existing(), nullptr);
     EXPECT_FALSE(changed.isEmpty());
     // The rolling line of 1 : 1 in column 340.
-    EXPECT_EQ(window.picture.existing()->pixel(340, 100), clBlue);
+    EXPECT_EQ(window.picture.existing()->pixel(340, 100), Blue);
     EXPECT_EQ(window.state.angleLimit, 360.0);
 }
 

@@ -21,9 +21,9 @@ TEST(PictureTest, IsCreatedWhiteWithTheDefaultDrawingState)
 {
     const Picture picture(3, 2);
     EXPECT_EQ(Render(picture), "...\n...\n");
-    EXPECT_EQ(picture.currentPenColor(), clBlack);
+    EXPECT_EQ(picture.currentPenColor(), Black);
     EXPECT_EQ(picture.currentPenWidth(), 1);
-    EXPECT_EQ(picture.currentBrushColor(), clWhite);
+    EXPECT_EQ(picture.currentBrushColor(), White);
     EXPECT_EQ(picture.bytesPerLine(), 12);
     EXPECT_EQ(picture.bits()[0], 0xFFFFFFFFu); // Format_RGB32 word of white
 }
@@ -31,7 +31,7 @@ TEST(PictureTest, IsCreatedWhiteWithTheDefaultDrawingState)
 TEST(PictureTest, ColoursAreStoredAsRgb32Words)
 {
     Picture picture(5, 1);
-    const Color colours[] = { clWhite, clRed, clYellow, clBlue, clBlack };
+    const Color colours[] = { White, Red, Yellow, Blue, Black };
     const std::uint32_t words[] = { 0xFFFFFFFF, 0xFFFF0000, 0xFFFFFF00, 0xFF0000FF, 0xFF000000 };
     for (int x = 0; x < 5; ++x) {
         picture.setBrushColor(colours[x]);
@@ -136,16 +136,16 @@ TEST(LineToTest, EndsAtTheLimitsOfThirtyTwoBits)
     picture.moveTo(INT32_MIN, INT32_MIN);
     picture.lineTo(INT32_MAX, INT32_MAX);
     // The exact diagonal passes through the picture's own diagonal.
-    EXPECT_EQ(CountOf(picture, clBlack), 16);
+    EXPECT_EQ(CountOf(picture, Black), 16);
     for (int k = 0; k < 16; ++k)
-        EXPECT_EQ(picture.pixel(k, k), clBlack);
+        EXPECT_EQ(picture.pixel(k, k), Black);
 
     Picture row(16, 16);
     row.setPenWidth(2);
     row.moveTo(INT32_MAX, 5);
     const PixelRect changed = row.lineTo(INT32_MIN, 5);
     EXPECT_EQ(changed, (PixelRect { 0, 4, 16, 6 }));
-    EXPECT_EQ(CountOf(row, clBlack), 32);
+    EXPECT_EQ(CountOf(row, Black), 32);
 
     Picture miss(16, 16);
     miss.moveTo(INT32_MIN, INT32_MAX);
@@ -163,7 +163,7 @@ TEST(LineToTest, ReportsOnlyThePixelsItChanged)
     EXPECT_TRUE(picture.lineTo(6, 3).isEmpty());
     EXPECT_TRUE(picture.lineTo(6, 3).isEmpty());
     // Moving changes nothing either; only the colour makes the difference.
-    picture.setPenColor(clRed);
+    picture.setPenColor(Red);
     picture.moveTo(6, 3);
     EXPECT_EQ(picture.lineTo(6, 3), (PixelRect { 5, 2, 7, 4 }));
 }
@@ -172,8 +172,8 @@ TEST(LineToTest, ReportsOnlyThePixelsItChanged)
 TEST(EllipseTest, SmallEllipseOutlineAndFill)
 {
     Picture picture(8, 8);
-    picture.setBrushColor(clYellow);
-    picture.setPenColor(clBlue);
+    picture.setBrushColor(Yellow);
+    picture.setPenColor(Blue);
     picture.drawEllipse(6, 1, 1, 7);
     EXPECT_EQ(Render(picture),
         "........\n"
@@ -194,10 +194,10 @@ TEST(EllipseTest, CornersInAnyOrderGiveTheSameBox)
     for (const auto &c : orders) {
         Picture picture(14, 12);
         picture.setPenWidth(2);
-        picture.setPenColor(clRed);
+        picture.setPenColor(Red);
         const PixelRect changed = picture.drawEllipse(c[0], c[1], c[2], c[3]);
         // It touches all four sides of the box and leaves its right column and bottom row free.
-        EXPECT_EQ(BoundsOf(picture, clRed), (PixelRect { 2, 3, 12, 9 }));
+        EXPECT_EQ(BoundsOf(picture, Red), (PixelRect { 2, 3, 12, 9 }));
         EXPECT_EQ(changed, (PixelRect { 2, 3, 12, 9 }));
         if (first.empty())
             first = Render(picture);
@@ -209,33 +209,33 @@ TEST(EllipseTest, EmptyBoxDrawsNothingAndKeepsThePosition)
 {
     Picture picture(8, 8);
     picture.moveTo(1, 2);
-    picture.setPenColor(clRed);
+    picture.setPenColor(Red);
     EXPECT_TRUE(picture.drawEllipse(3, 3, 3, 7).isEmpty());
     EXPECT_TRUE(picture.drawEllipse(1, 5, 6, 5).isEmpty());
-    EXPECT_EQ(CountOf(picture, clWhite), 64);
+    EXPECT_EQ(CountOf(picture, White), 64);
     EXPECT_EQ(picture.position(), (PixelPoint { 1, 2 }));
 }
 
 TEST(EllipseTest, HugeBoxCostsOnlyItsVisibleRows)
 {
     Picture picture(32, 32);
-    picture.setPenColor(clRed);
-    picture.setBrushColor(clBlue);
+    picture.setPenColor(Red);
+    picture.setBrushColor(Blue);
     // The middle of a box billions of pixels wide is all inside: brush only.
     picture.drawEllipse(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
-    EXPECT_EQ(CountOf(picture, clBlue), 32 * 32);
+    EXPECT_EQ(CountOf(picture, Blue), 32 * 32);
     // Its left edge, seen around row 0, shows the outline.
     Picture edge(32, 32);
-    edge.setPenColor(clRed);
+    edge.setPenColor(Red);
     edge.drawEllipse(0, -1000000000, 2000000000, 1000000000);
-    EXPECT_EQ(edge.pixel(0, 0), clRed);
-    EXPECT_EQ(edge.pixel(31, 0), clWhite);
+    EXPECT_EQ(edge.pixel(0, 0), Red);
+    EXPECT_EQ(edge.pixel(31, 0), White);
 }
 
 TEST(FillRectTest, IsHalfOpenAndClipped)
 {
     Picture picture(6, 4);
-    picture.setBrushColor(clBlack);
+    picture.setBrushColor(Black);
     EXPECT_EQ(picture.fillRect(1, 1, 3, 3), (PixelRect { 1, 1, 3, 3 }));
     EXPECT_EQ(Render(picture), "......\n.##...\n.##...\n......\n");
     EXPECT_EQ(picture.fillRect(-100, 3, INT32_MAX, INT32_MAX), (PixelRect { 0, 3, 6, 4 }));

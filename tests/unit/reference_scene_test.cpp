@@ -46,28 +46,28 @@ TEST(ReferenceSceneTest, OneToOneMatchesThePixelTable)
             const bool isDrawn = Inside(x, y, circle) || Inside(x, y, horizontalAxis)
                 || Inside(x, y, verticalAxis) || Inside(x, y, rollingLine) || Inside(x, y, marker);
             if (!isDrawn) {
-                ASSERT_EQ(picture.pixel(x, y), clWhite) << x << ", " << y;
+                ASSERT_EQ(picture.pixel(x, y), White) << x << ", " << y;
             }
         }
     }
 
     // The circle touches every side of its box; its inside is white.
-    EXPECT_EQ(BoundsOf(picture, clRed), circle);
-    EXPECT_EQ(picture.pixel(270, 300), clWhite);
+    EXPECT_EQ(BoundsOf(picture, Red), circle);
+    EXPECT_EQ(picture.pixel(270, 300), White);
 
     // The axes, drawn after the circle, run through it from end to end.
     for (int x = 11; x <= 551; ++x) {
         if (!Inside(x, 288, marker)) {
-            EXPECT_EQ(picture.pixel(x, 288), clYellow) << x;
+            EXPECT_EQ(picture.pixel(x, 288), Yellow) << x;
         }
     }
     for (int y = 11; y <= 567; ++y)
-        EXPECT_EQ(picture.pixel(280, y), clYellow) << y;
+        EXPECT_EQ(picture.pixel(280, y), Yellow) << y;
 
     // The rolling line, rows 527 up to 51, under the marker where they meet.
     for (int y = 51; y <= 527; ++y) {
         if (!Inside(340, y, marker)) {
-            EXPECT_EQ(picture.pixel(340, y), clBlue) << y;
+            EXPECT_EQ(picture.pixel(340, y), Blue) << y;
         }
     }
 
@@ -76,7 +76,7 @@ TEST(ReferenceSceneTest, OneToOneMatchesThePixelTable)
     int blueInMarker = 0;
     for (int y = 283; y <= 292; ++y)
         for (int x = 335; x <= 343; ++x)
-            if (x != 340 && picture.pixel(x, y) == clBlue) {
+            if (x != 340 && picture.pixel(x, y) == Blue) {
                 EXPECT_TRUE(Inside(x, y, marker)) << x << ", " << y;
                 ++blueInMarker;
             }
@@ -84,13 +84,13 @@ TEST(ReferenceSceneTest, OneToOneMatchesThePixelTable)
     for (int y = 285; y <= 290; ++y) {
         bool rowHasOutline = false;
         for (int x = 337; x <= 341; ++x)
-            rowHasOutline = rowHasOutline || picture.pixel(x, y) == clBlue;
+            rowHasOutline = rowHasOutline || picture.pixel(x, y) == Blue;
         EXPECT_TRUE(rowHasOutline) << y;
     }
-    EXPECT_EQ(picture.pixel(337, 288), clBlue);
-    EXPECT_EQ(picture.pixel(341, 288), clBlue);
-    EXPECT_EQ(picture.pixel(339, 288), clWhite);
-    EXPECT_EQ(picture.pixel(340, 288), clWhite);
+    EXPECT_EQ(picture.pixel(337, 288), Blue);
+    EXPECT_EQ(picture.pixel(341, 288), Blue);
+    EXPECT_EQ(picture.pixel(339, 288), White);
+    EXPECT_EQ(picture.pixel(340, 288), White);
 }
 
 TEST(ReferenceSceneTest, LeavesTheFreeEdgesAndThePenAsTheyShouldBe)
@@ -99,15 +99,15 @@ TEST(ReferenceSceneTest, LeavesTheFreeEdgesAndThePenAsTheyShouldBe)
     AcceptParameters(state, "1", "1");
     Picture picture(W, H);
     DrawReferenceScene(picture, state);
-    EXPECT_EQ(picture.pixel(10, 288), clWhite);
-    EXPECT_EQ(picture.pixel(552, 288), clWhite);
-    EXPECT_EQ(picture.pixel(280, 10), clWhite);
-    EXPECT_EQ(picture.pixel(280, 568), clWhite);
-    EXPECT_EQ(picture.pixel(340, 50), clWhite);
-    EXPECT_EQ(picture.pixel(340, 528), clWhite);
-    EXPECT_EQ(picture.currentPenColor(), clBlue);
+    EXPECT_EQ(picture.pixel(10, 288), White);
+    EXPECT_EQ(picture.pixel(552, 288), White);
+    EXPECT_EQ(picture.pixel(280, 10), White);
+    EXPECT_EQ(picture.pixel(280, 568), White);
+    EXPECT_EQ(picture.pixel(340, 50), White);
+    EXPECT_EQ(picture.pixel(340, 528), White);
+    EXPECT_EQ(picture.currentPenColor(), Blue);
     EXPECT_EQ(picture.currentPenWidth(), 1);
-    EXPECT_EQ(picture.currentBrushColor(), clWhite);
+    EXPECT_EQ(picture.currentBrushColor(), White);
 }
 
 struct StartColumnCase
@@ -138,7 +138,7 @@ class StartColumnTest : public ::testing::TestWithParam<StartColumnCase>
 TEST_P(StartColumnTest, RollingLineStandsInTheStartColumn)
 {
     const Picture picture = SceneFor(GetParam().d, GetParam().r);
-    const PixelRect blue = BoundsOf(picture, clBlue);
+    const PixelRect blue = BoundsOf(picture, Blue);
     if (GetParam().column < 0) {
         EXPECT_TRUE(blue.isEmpty());
         return;
@@ -146,7 +146,7 @@ TEST_P(StartColumnTest, RollingLineStandsInTheStartColumn)
     EXPECT_EQ(blue.top, 51);
     EXPECT_EQ(blue.bottom, 528);
     for (int y = 51; y <= 527; y += 53)
-        EXPECT_EQ(picture.pixel(GetParam().column, y), clBlue) << y;
+        EXPECT_EQ(picture.pixel(GetParam().column, y), Blue) << y;
     // Only the marker reaches beside the line: three columns left, one right.
     EXPECT_EQ(blue.left, GetParam().column - 3);
     EXPECT_EQ(blue.right, GetParam().column + 2);
@@ -163,11 +163,11 @@ TEST(ReferenceSceneTest, SecondOkKeepsTheFirstRollingLine)
     DrawReferenceScene(picture, state);
     AcceptParameters(state, "2", "1");
     DrawReferenceScene(picture, state);
-    EXPECT_EQ(picture.pixel(340, 100), clBlue);
-    EXPECT_EQ(picture.pixel(370, 100), clBlue);
+    EXPECT_EQ(picture.pixel(340, 100), Blue);
+    EXPECT_EQ(picture.pixel(370, 100), Blue);
     // Both markers too, off the row that the second scene's axis repaints.
-    EXPECT_EQ(picture.pixel(337, 286), clBlue);
-    EXPECT_EQ(picture.pixel(367, 286), clBlue);
+    EXPECT_EQ(picture.pixel(337, 286), Blue);
+    EXPECT_EQ(picture.pixel(367, 286), Blue);
 }
 
 } // namespace

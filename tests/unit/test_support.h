@@ -50,12 +50,12 @@ inline std::string Render(const Picture &picture)
     for (std::int32_t y = 0; y < picture.height(); ++y) {
         for (std::int32_t x = 0; x < picture.width(); ++x) {
             const Color c = picture.pixel(x, y);
-            text += c == clWhite ? '.'
-                : c == clBlack   ? '#'
-                : c == clRed     ? 'R'
-                : c == clYellow  ? 'Y'
-                : c == clBlue    ? 'B'
-                                 : '?';
+            text += c == White ? '.'
+                : c == Black   ? '#'
+                : c == Red     ? 'R'
+                : c == Yellow  ? 'Y'
+                : c == Blue    ? 'B'
+                               : '?';
         }
         text += '\n';
     }

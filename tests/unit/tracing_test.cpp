@@ -45,13 +45,13 @@ TEST(TracingTest, IdleTickTouchesNothingNotEvenThePen)
     EXPECT_EQ(lazy.existing(), nullptr); // an idle tick never creates the picture
 
     Picture &picture = lazy.get();
-    picture.setPenColor(clRed);
+    picture.setPenColor(Red);
     picture.setPenWidth(3);
     EXPECT_TRUE(AdvanceTracing(state, lazy).isEmpty());
-    EXPECT_EQ(picture.currentPenColor(), clRed);
+    EXPECT_EQ(picture.currentPenColor(), Red);
     EXPECT_EQ(picture.currentPenWidth(), 3);
     EXPECT_EQ(state.currentAngle, 0.0);
-    EXPECT_EQ(CountOf(picture, clWhite), 400);
+    EXPECT_EQ(CountOf(picture, White), 400);
 }
 
 TEST(TracingTest, FirstSegmentOfOneToOne)
@@ -64,8 +64,8 @@ TEST(TracingTest, FirstSegmentOfOneToOne)
     EXPECT_EQ(AdvanceTracing(state, lazy), (PixelRect { 338, 287, 341, 289 }));
     EXPECT_EQ(state.currentAngle, 1.0);
     EXPECT_EQ(picture.position(), (PixelPoint { 339, 288 }));
-    EXPECT_EQ(CountOf(picture, clBlack), 6);
-    EXPECT_EQ(picture.currentPenColor(), clBlack);
+    EXPECT_EQ(CountOf(picture, Black), 6);
+    EXPECT_EQ(picture.currentPenColor(), Black);
     EXPECT_EQ(picture.currentPenWidth(), 2);
 }
 
@@ -78,7 +78,7 @@ TEST(TracingTest, LastSegmentThenZeroLengthSegmentsForever)
     EXPECT_FALSE(program.tick().isEmpty()); // (336, 476) to (340, 476)
     EXPECT_EQ(program.state.currentAngle, 360.0);
     EXPECT_EQ(program.picture.get().position(), (PixelPoint { 340, 476 }));
-    EXPECT_EQ(program.at({ 340, 476 }), clBlack);
+    EXPECT_EQ(program.at({ 340, 476 }), Black);
     for (int i = 0; i < 5; ++i) {
         // The dot at the point at 360 is already black: nothing changes, nothing to repaint.
         EXPECT_TRUE(program.tick().isEmpty());
@@ -93,10 +93,10 @@ TEST(TracingTest, EveryVertexOfTheCurveIsCovered)
     program.ok("1", "3");
     for (int t = 0; t < 360; ++t) {
         program.tick();
-        EXPECT_EQ(program.at(program.point(t + 1)), clBlack) << t + 1;
+        EXPECT_EQ(program.at(program.point(t + 1)), Black) << t + 1;
     }
     for (int t = 0; t <= 360; ++t)
-        EXPECT_EQ(program.at(program.point(t)), clBlack) << t;
+        EXPECT_EQ(program.at(program.point(t)), Black) << t;
 }
 
 TEST(TracingTest, OkInMidCurveGoesOnWithTheNewRatioFromTheAngleReached)
@@ -110,8 +110,8 @@ TEST(TracingTest, OkInMidCurveGoesOnWithTheNewRatioFromTheAngleReached)
     program.tick();
     EXPECT_EQ(program.state.currentAngle, 101.0);
     EXPECT_EQ(program.picture.get().position(), program.point(101));
-    EXPECT_EQ(program.at(program.point(100)), clBlack);
-    EXPECT_EQ(program.at(oldPoint), clBlack); // the old curve stays
+    EXPECT_EQ(program.at(program.point(100)), Black);
+    EXPECT_EQ(program.at(oldPoint), Black); // the old curve stays
 }
 
 TEST(TracingTest, OkAfterCompletionDrawsTheSceneButNoNewCurve)
@@ -124,8 +124,8 @@ TEST(TracingTest, OkAfterCompletionDrawsTheSceneButNoNewCurve)
     program.tick();
     EXPECT_EQ(program.picture.get().position(), program.point(360));
     // Nothing of the new curve but its point at 360: its point at 10 stays white.
-    EXPECT_EQ(program.at(program.point(10)), clWhite);
-    EXPECT_EQ(program.at(program.point(360)), clBlack);
+    EXPECT_EQ(program.at(program.point(10)), White);
+    EXPECT_EQ(program.at(program.point(360)), Black);
 }
 
 TEST(TracingTest, NewInputStopsTheTracingAndTheNextOkStartsFromZero)
@@ -138,11 +138,11 @@ TEST(TracingTest, NewInputStopsTheTracingAndTheNextOkStartsFromZero)
     EXPECT_EQ(program.state.currentAngle, 0.0);
     for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(program.tick().isEmpty());
-    EXPECT_EQ(CountOf(program.picture.get(), clWhite), W * H);
+    EXPECT_EQ(CountOf(program.picture.get(), White), W * H);
     program.ok("2", "1");
     program.tick();
     EXPECT_EQ(program.state.currentAngle, 1.0);
-    EXPECT_EQ(program.at(program.point(0)), clBlack);
+    EXPECT_EQ(program.at(program.point(0)), Black);
 }
 
 // Ratios at the parser's limits put the whole curve billions of pixels away.
@@ -152,12 +152,12 @@ TEST(TracingTest, ExtremeRatiosTraceAFullCurveOffThePicture)
              std::pair { "1", "-2147483648" } }) {
         Program program;
         program.ok(d, r);
-        const int whiteBefore = CountOf(program.picture.get(), clWhite);
+        const int whiteBefore = CountOf(program.picture.get(), White);
         program.ticks(361);
         EXPECT_EQ(program.state.currentAngle, 360.0);
         // Only the tiny ratio 1 : -2^31 lies in the picture (on the circle itself).
         const bool isOnThePicture = std::string_view(d) == "1";
-        EXPECT_EQ(CountOf(program.picture.get(), clWhite) < whiteBefore, isOnThePicture) << d;
+        EXPECT_EQ(CountOf(program.picture.get(), White) < whiteBefore, isOnThePicture) << d;
     }
 }
 

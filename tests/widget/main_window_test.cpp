@@ -488,9 +488,9 @@ private slots:
         QVERIFY(window->imageArea->isVisible());
         const Picture *picture = window->imageArea->picture().existing();
         QVERIFY(picture);
-        QCOMPARE(picture->pixel(340, 100), clBlue);
+        QCOMPARE(picture->pixel(340, 100), Blue);
         QTRY_COMPARE_WITH_TIMEOUT(state.currentAngle, 360.0, 10000);
-        QCOMPARE(picture->pixel(340, 476), clBlack);
+        QCOMPARE(picture->pixel(340, 476), Black);
         // The image area shows the picture as it is.
         const QImage shown = window->imageArea->grab().toImage();
         QCOMPARE(shown.pixelColor(340, 476), QColor(0, 0, 0));
