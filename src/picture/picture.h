@@ -13,8 +13,9 @@ namespace rozvinka {
 // (0xFFRRGGBB, row after row, no padding), so a QImage in Format_RGB32 can wrap
 // bits() without a copy.
 //
-// It keeps one drawing state, as a GDI device context does: pen colour (black at
-// creation), pen width (1), brush colour (white) and current position (0, 0).
+// It keeps one drawing state, which every operation uses and the setters change:
+// pen colour (black at creation), pen width (1), brush colour (white) and
+// current position (0, 0), from which a line is drawn to the next point.
 // Every pen is solid and every brush a solid fill; a drawn pixel simply takes
 // the colour.
 //

@@ -13,9 +13,9 @@ class QWidget;
 
 namespace rozvinka {
 
-// Scrolls a window's controls the way a classic form does: when the window is
-// smaller than the extent of its visible controls, scroll bars appear at its
-// edges, and scrolling moves the controls themselves. The controls stay direct
+// Scrolls a window's controls: when the window is smaller than the extent of
+// its visible controls, scroll bars appear at its edges, and scrolling moves
+// the controls themselves. The controls stay direct
 // children of the window, so repainting one of them stays cheap.
 class AutoScroller : public QObject
 {

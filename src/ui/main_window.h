@@ -33,7 +33,8 @@ public:
     MainWindow(CurveState &state, int dotsPerInch);
     ~MainWindow() override;
 
-    // Design outer size, window manager's frame included.
+    // The outer size of the window's designed layout at 96 dpi
+    // (shell/window_layout.h), the window manager's frame included.
     static constexpr QSize OuterSize { layout::OuterWidth, layout::OuterHeight };
     // Frame position for the first show: centred on the whole virtual desktop,
     // never above or left of its origin.

@@ -33,7 +33,6 @@ QScreen *screenOf(const QWidget *owner)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-// A box with one "OK" that both Enter and Esc (and the close box) press.
 } // namespace
 
 MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QString &text)

@@ -23,7 +23,7 @@ namespace rozvinka {
 constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// A modal message box in the manner of the classic system dialog: an optional
+// A modal message box laid out as a desktop's standard message box: an optional
 // icon at the left, the text to its right on one line (wrapped at word
 // boundaries only when it is wider than half the screen), and a row of
 // buttons centred below. It is a dialog of its owner for the window manager
