@@ -23,4 +23,25 @@ PixelRect AdvanceTracing(CurveState &state, LazyPicture &lazyPicture)
     return picture.lineTo(to.x, to.y);
 }
 
+namespace {
+
+bool isTracing(const CurveState &state) { return state.angleLimit > 0.0; }
+bool isComplete(const CurveState &state) { return !(state.currentAngle < state.angleLimit); }
+
+} // namespace
+
+PixelRect TracingTicks::tick(CurveState &state, LazyPicture &picture)
+{
+    const bool drawsEnd = isTracing(state) && isComplete(state);
+    const PixelRect changed = AdvanceTracing(state, picture);
+    if (drawsEnd)
+        m_isEndDrawn = true;
+    return changed;
+}
+
+bool TracingTicks::isNeeded(const CurveState &state) const
+{
+    return isTracing(state) && (!isComplete(state) || !m_isEndDrawn);
+}
+
 } // namespace rozvinka

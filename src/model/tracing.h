@@ -21,4 +21,25 @@ namespace rozvinka {
 // draws (an accepted OK has created it by then). Returns the pixels changed.
 PixelRect AdvanceTracing(CurveState &state, LazyPicture &picture);
 
+// Whether the tracing timer has work, for a shell that lets it sleep while a
+// tick would change nothing. A tick changes the picture while the curve
+// grows, and may once more when it is complete: the zero-length segment at
+// its end, which the last growing segment leaves free. After that every
+// tick draws the same pixels with the same pen again, until a command (OK,
+// New input, the first activation) changes the state or the picture.
+class TracingTicks
+{
+public:
+    // Runs one tick (AdvanceTracing) and returns the pixels it changed.
+    PixelRect tick(CurveState &state, LazyPicture &picture);
+    // A command changed the state or the picture: the end of a complete
+    // curve is drawn again.
+    void noteChange() { m_isEndDrawn = false; }
+    // Whether a tick now could change anything.
+    bool isNeeded(const CurveState &state) const;
+
+private:
+    bool m_isEndDrawn = false;
+};
+
 } // namespace rozvinka

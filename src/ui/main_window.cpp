@@ -67,9 +67,12 @@ MainWindow::MainWindow(CurveState &state, int dotsPerInch)
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
     tickTimer->setTimerType(Qt::PreciseTimer);
     connect(tickTimer, &QTimer::timeout, this, [this] { onTick(); });
-    tickTimer->start(TracingPeriodMilliseconds);
+    tickTimer->setInterval(TracingPeriodMilliseconds);
+    tickTimer->start();
     if (!tickTimer->isActive())
         throw std::runtime_error("Not enough timers available");
+    if (!m_ticks.isNeeded(m_state))
+        tickTimer->stop();
 }
 
 MainWindow::~MainWindow() = default;
@@ -306,6 +309,7 @@ void MainWindow::onActivated()
 {
     m_state.currentAngle = 0.0;
     m_state.angleLimit = 0.0;
+    wakeTicks();
     dField->setFocus();
 }
 
@@ -317,13 +321,25 @@ void MainWindow::onOkClicked()
             rField->text().toStdString(),
             [this](std::string_view message) { ShowPlainMessage(this, FromUtf8(message)); },
             [this] { setImageVisible(true); }));
+        wakeTicks();
     });
 }
 
 void MainWindow::onTick()
 {
-    RunGuarded(
-        this, [this] { imageArea->showChanges(AdvanceTracing(m_state, imageArea->picture())); });
+    RunGuarded(this, [this] {
+        imageArea->showChanges(m_ticks.tick(m_state, imageArea->picture()));
+        if (!m_ticks.isNeeded(m_state))
+            tickTimer->stop();
+    });
+}
+
+void MainWindow::wakeTicks()
+{
+    m_ticks.noteChange();
+    // A running timer keeps its rhythm.
+    if (m_ticks.isNeeded(m_state) && !tickTimer->isActive())
+        tickTimer->start();
 }
 
 void MainWindow::onQuitClicked() { close(); }
@@ -340,6 +356,7 @@ void MainWindow::onNewInputClicked()
         if (imageArea->isVisible())
             imageArea->repaint();
         setImageVisible(false);
+        wakeTicks();
     });
 }
 

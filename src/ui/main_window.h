@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/curve_state.h"
+#include "model/tracing.h"
 #include "shell/close_protocol.h"
 #include "shell/design_scale.h"
 #include "shell/session_end.h"
@@ -88,12 +89,16 @@ private:
     void place(QWidget *widget, const layout::DesignRect &rect);
     QFont designFont(int pixels, bool isBold = false) const;
     void setImageVisible(bool isVisible);
+    // After a command: the timer runs again where a tick has work.
+    void wakeTicks();
 
     bool askCloseQuery();
     void answerCloseRequest();
     QString describeImage() const;
 
     CurveState &m_state;
+    // The timer sleeps while a tick would change nothing.
+    TracingTicks m_ticks;
     DesignScale m_scale;
     AutoScroller *m_scroller = nullptr;
     bool m_wasActivated = false;

@@ -69,6 +69,11 @@ MainWindow::MainWindow(CurveState &state, StandardBoxes &boxes, int dotsPerInch)
         DestroyWindow(m_window);
         throw std::runtime_error("Not enough timers available");
     }
+    m_isTicking = true;
+    if (!m_ticks.isNeeded(m_state)) {
+        KillTimer(m_window, TickTimerId);
+        m_isTicking = false;
+    }
     m_isMade = true;
 }
 
@@ -325,6 +330,7 @@ void MainWindow::onActivated()
 {
     m_state.currentAngle = 0.0;
     m_state.angleLimit = 0.0;
+    wakeTicks();
     focusField(m_dField);
 }
 
@@ -347,13 +353,27 @@ void MainWindow::onOkClicked()
             m_state, m_imageArea->picture(), FieldText(m_dField), FieldText(m_rField),
             [this](std::string_view message) { m_boxes.showPlainMessage(m_window, Wide(message)); },
             [this] { setImageVisible(true); }));
+        wakeTicks();
     });
 }
 
 void MainWindow::onTick()
 {
-    runGuarded(
-        [this] { m_imageArea->showChanges(AdvanceTracing(m_state, m_imageArea->picture())); });
+    runGuarded([this] {
+        m_imageArea->showChanges(m_ticks.tick(m_state, m_imageArea->picture()));
+        if (!m_ticks.isNeeded(m_state)) {
+            KillTimer(m_window, TickTimerId);
+            m_isTicking = false;
+        }
+    });
+}
+
+void MainWindow::wakeTicks()
+{
+    m_ticks.noteChange();
+    // A running timer keeps its rhythm: setting it again would restart it.
+    if (m_ticks.isNeeded(m_state) && !m_isTicking)
+        m_isTicking = SetTimer(m_window, TickTimerId, TracingPeriodMilliseconds, nullptr) != 0;
 }
 
 void MainWindow::onQuitClicked() { SendMessageW(m_window, WM_CLOSE, 0, 0); }
@@ -368,6 +388,7 @@ void MainWindow::onNewInputClicked()
         if (m_imageArea->isVisible())
             m_imageArea->repaintNow();
         setImageVisible(false);
+        wakeTicks();
     });
 }
 

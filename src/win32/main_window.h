@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/curve_state.h"
+#include "model/tracing.h"
 #include "shell/close_protocol.h"
 #include "shell/design_scale.h"
 #include "win32/image_area.h"
@@ -65,6 +66,8 @@ private:
     void runGuarded(const std::function<void()> &body);
     void focusField(HWND field);
     void setImageVisible(bool isVisible);
+    // After a command: the timer runs again where a tick has work.
+    void wakeTicks();
 
     // Scroll bars when the client area is smaller than the visible controls' extent.
     SIZE scrollExtent() const;
@@ -73,6 +76,9 @@ private:
     void onScroll(int bar, WPARAM wParam);
 
     CurveState &m_state;
+    // The timer sleeps while a tick would change nothing.
+    TracingTicks m_ticks;
+    bool m_isTicking = false;
     StandardBoxes &m_boxes;
     DesignScale m_scale;
     CloseProtocol m_close;

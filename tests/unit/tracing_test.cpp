@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace rozvinka {
 namespace {
 
@@ -85,6 +87,43 @@ TEST(TracingTest, LastSegmentThenZeroLengthSegmentsForever)
         EXPECT_EQ(program.state.currentAngle, 360.0);
         EXPECT_EQ(program.picture.get().position(), (PixelPoint { 340, 476 }));
     }
+}
+
+// The timer may sleep exactly when a tick would change nothing: a tick
+// past that point leaves every pixel, the pen and the position as they were.
+TEST(TracingTest, TicksAreNeededUntilTheCompleteCurvesEndIsDrawn)
+{
+    Program program;
+    TracingTicks ticks;
+    EXPECT_FALSE(ticks.isNeeded(program.state)); // idle before the first OK
+    program.ok("1", "3");
+    ticks.noteChange();
+    int needed = 0;
+    while (ticks.isNeeded(program.state) && needed < 1000) {
+        ticks.tick(program.state, program.picture);
+        ++needed;
+    }
+    EXPECT_EQ(needed, 361); // 360 segments and the end's zero-length one
+    const Picture before = program.picture.get();
+    EXPECT_TRUE(program.tick().isEmpty());
+    const Picture &after = program.picture.get();
+    EXPECT_TRUE(std::equal(before.bits(), before.bits() + W * H, after.bits()));
+    EXPECT_EQ(after.position(), before.position());
+    EXPECT_EQ(after.currentPenColor(), before.currentPenColor());
+    EXPECT_EQ(after.currentPenWidth(), before.currentPenWidth());
+
+    // OK on the complete curve draws the scene and the new curve's end.
+    program.ok("2", "1");
+    ticks.noteChange();
+    EXPECT_TRUE(ticks.isNeeded(program.state));
+    ticks.tick(program.state, program.picture);
+    EXPECT_FALSE(ticks.isNeeded(program.state));
+    EXPECT_EQ(program.at(program.point(360)), Black);
+
+    // New input makes it idle.
+    ClearForNewInput(program.state, program.picture);
+    ticks.noteChange();
+    EXPECT_FALSE(ticks.isNeeded(program.state));
 }
 
 TEST(TracingTest, EveryVertexOfTheCurveIsCovered)

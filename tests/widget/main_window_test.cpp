@@ -113,9 +113,32 @@ private slots:
         QCOMPARE(window->quitButton->text(), QStringLiteral("Konec"));
         QVERIFY(window->radiusNoteLabel->width() <= 400);
         QCOMPARE(window->radiusNoteLabel->font().pixelSize(), 13);
-        QVERIFY(window->tickTimer->isActive());
         QCOMPARE(window->tickTimer->interval(), 10);
         QCOMPARE(window->tickTimer->timerType(), Qt::PreciseTimer);
+    }
+
+    // The timer sleeps while a tick would change nothing: before the first
+    // OK, once the curve is complete and its end drawn, after Nové zadání;
+    // an accepted OK wakes it, and the whole curve is drawn.
+    void tickTimerSleepsWithNothingToDraw()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        QTimer *timer = window->tickTimer;
+        QVERIFY(!timer->isActive());
+        QVERIFY(pressOk(*window, QStringLiteral("x"), QStringLiteral("1"))); // its box
+        QVERIFY(!timer->isActive());
+        QVERIFY(!pressOk(*window, QStringLiteral("1"), QStringLiteral("1")));
+        QVERIFY(timer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 20000);
+        QCOMPARE(state.currentAngle, 360.0);
+        const QImage image = window->imageArea->grab().toImage();
+        QCOMPARE(image.pixelColor(340, 476), QColor(Qt::black));
+        QVERIFY(!pressOk(*window, QStringLiteral("2"), QStringLiteral("1")));
+        QVERIFY(timer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
+        QTest::mouseClick(window->newInputButton, Qt::LeftButton);
+        QVERIFY(!timer->isActive());
     }
 
     void designFont_data()
