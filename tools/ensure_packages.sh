@@ -66,8 +66,9 @@ WINDOWS_BUILD_PACKAGES=(cmake make g++ dpkg-dev g++-mingw-w64-x86-64-posix nsis)
 # bit, with its own fonts) to run them, with xwd and netpbm to read their
 # screen and xclip to paste; and what the installed package's own test needs
 # (debian/tests/control), which the tests run on the package they build;
-# Xlib for the tests' own X clients.
-TEST_PACKAGES=(libgtest-dev libx11-dev libxdamage-dev xvfb xauth x11-utils xdotool wmctrl openbox twm i3-wm
+# Xlib for the tests' own X clients; the toolkit's translations and the
+# locales' sources, for a test in the Czech locale.
+TEST_PACKAGES=(libgtest-dev libx11-dev libxdamage-dev qt6-translations-l10n locales xvfb xauth x11-utils xdotool wmctrl openbox twm i3-wm
     matchbox-window-manager fluxbox fvwm icewm jwm evilwm xfwm4 metacity herbstluftwm weston qt6-wayland
     desktop-file-utils appstream appstream-compose lintian devscripts blhc clang libclang-rt-dev clang-format git
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca libsm-dev libice-dev g++-aarch64-linux-gnu qemu-user

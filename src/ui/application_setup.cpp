@@ -12,9 +12,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <exception>
 
@@ -41,6 +44,15 @@ void ConfigureApplication(QApplication &app, const QString &executablePath, int 
     // too: the controls of the main window would become X windows of their
     // own, each repainted and listed apart.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    // The toolkit's own texts (a field's context menu) in the user's
+    // language, where the system has its translation; the program's own
+    // texts are never translated.
+    auto *toolkitTexts = new QTranslator(&app);
+    if (toolkitTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkitTexts);
+    else
+        delete toolkitTexts;
 }
 
 int RunApplication(QApplication &app, const WindowMaker &makeWindow)

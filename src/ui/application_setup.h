@@ -14,8 +14,8 @@ class MainWindow;
 // The application-wide look and names: Qt's "Windows" style with its own
 // palette (the classic button-face grey), the design's window font at the
 // screen's density (boxes and fields start out in it, so no other face is
-// loaded), the application title computed from the executable's path, and the
-// program's icon.
+// loaded), the application title computed from the executable's path, the
+// program's icon, and the toolkit's translation for the user's language.
 void ConfigureApplication(QApplication &app, const QString &executablePath, int dotsPerInch);
 
 // Makes the main window; throws when it cannot be made.

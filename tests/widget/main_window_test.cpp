@@ -117,6 +117,32 @@ private slots:
         QCOMPARE(window->tickTimer->timerType(), Qt::PreciseTimer);
     }
 
+    // A field's context menu, the toolkit's own, speaks the user's language
+    // (run in the Czech locale as well); the program's own texts stay.
+    void fieldMenuInTheUsersLanguage()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        QContextMenuEvent request(
+            QContextMenuEvent::Keyboard, QPoint(5, 5), window->dField->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(window->dField, &request);
+        QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList entries;
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << action->text().section(u'\t', 0, 0).remove(u'&');
+        }
+        menu->close();
+        const QStringList expected = QLocale().language() == QLocale::Czech
+            ? QStringList { "Zpět", "Znovu", "Vyjmout", "Kopírovat", "Vložit", "Smazat",
+                  "Vybrat vše" }
+            : QStringList { "Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All" };
+        QCOMPARE(entries, expected);
+        QCOMPARE(window->okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(window->newInputButton->text(), QStringLiteral("Nové zadání"));
+    }
+
     // The timer sleeps while a tick would change nothing: before the first
     // OK, once the curve is complete and its end drawn, after Nové zadání;
     // an accepted OK wakes it, and the whole curve is drawn.
