@@ -3,6 +3,7 @@
 
 #include "desktop/process_exit.h"
 #include "ui/application_title.h"
+#include "ui/caret_rest.h"
 #include "ui/design_font.h"
 #include "ui/image_area.h"
 #include "ui/main_window.h"
@@ -47,6 +48,7 @@ void ConfigureApplication(QApplication &app, const QString &executablePath, int 
     // The toolkit's own texts (a field's context menu) in the user's
     // language, where the system has its translation; the program's own
     // texts are never translated.
+    new CaretRest(&app);
     auto *toolkitTexts = new QTranslator(&app);
     if (toolkitTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -15,7 +15,8 @@ class MainWindow;
 // palette (the classic button-face grey), the design's window font at the
 // screen's density (boxes and fields start out in it, so no other face is
 // loaded), the application title computed from the executable's path, the
-// program's icon, and the toolkit's translation for the user's language.
+// program's icon, the toolkit's translation for the user's language, and a
+// caret that stops blinking when the user leaves the program alone.
 void ConfigureApplication(QApplication &app, const QString &executablePath, int dotsPerInch);
 
 // Makes the main window; throws when it cannot be made.

@@ -143,6 +143,25 @@ private slots:
         QCOMPARE(window->newInputButton->text(), QStringLiteral("Nové zadání"));
     }
 
+    // The caret stops blinking after a while without input, standing shown,
+    // and blinks again from the next key.
+    void caretRestsWhenLeftAlone()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int flashTime = hints->cursorFlashTime();
+        QVERIFY(flashTime > 0);
+        CaretRest rest(nullptr, std::chrono::milliseconds(200));
+        QTRY_VERIFY(rest.isResting());
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        QTest::keyClick(window->dField, Qt::Key_5);
+        QVERIFY(!rest.isResting());
+        QCOMPARE(hints->cursorFlashTime(), flashTime);
+        QCOMPARE(window->dField->text(), QStringLiteral("5"));
+        QTRY_VERIFY(rest.isResting());
+    }
+
     // The timer sleeps while a tick would change nothing: before the first
     // OK, once the curve is complete and its end drawn, after Nové zadání;
     // an accepted OK wakes it, and the whole curve is drawn.

@@ -9,6 +9,7 @@
 #include "picture/color.h"
 #include "shell/design_scale.h"
 #include "ui/application_setup.h"
+#include "ui/caret_rest.h"
 #include "ui/controls.h"
 #include "ui/design_font.h"
 #include "ui/image_area.h"
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
