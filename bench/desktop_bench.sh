@@ -8,7 +8,8 @@
 #             empty Qt window, a Qt window with one label and an FLTK window
 #             with one label; peak and private anonymous memory
 #   idle:     CPU time over 10 s, idle and with a finished curve (checked on
-#             the screen), against a window with an empty 10 ms timer
+#             the screen), against a window with an empty 10 ms timer; and
+#             idle once left alone past the caret's rest (from 11 s on)
 # The trace is measured by trace_bench.sh.
 set -uo pipefail
 bin=$1
@@ -72,6 +73,7 @@ idle_cpu() { # program title [curve]; prints CPU nanoseconds over 10 s, or nothi
     local p=$! window before after
     window=$(xdotool search --sync --onlyvisible --name "^$2\$" | head -1)
     sleep 0.5
+    [ "${3:-}" = rest ] && sleep 11
     if [ "${3:-}" = curve ]; then
         type_ratio_and_ok 1 1
         sleep 4.5
@@ -88,7 +90,7 @@ idle_cpu() { # program title [curve]; prints CPU nanoseconds over 10 s, or nothi
     kill $p; wait $p 2>/dev/null
     echo $((after - before))
 }
-for mode in idle curve; do
+for mode in idle curve rest; do
     ratios=() skipped=0
     for _ in $(seq "$idle_rounds"); do
         a=$(idle_cpu "$bin/idle_timer" Idle)
