@@ -293,6 +293,19 @@ void MessageBox::showEvent(QShowEvent *event)
     QAccessible::updateAccessibility(&alert);
 }
 
+void MessageBox::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A window manager whose focus follows the pointer (twm) can leave the
+    // keyboard with nobody once the box is shown, the pointer being over the
+    // owner, whose input the box blocks: no key would reach anyone. The
+    // open box takes the keyboard back then; focus given to another window
+    // stays there.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()
+        && windowHandle() && windowHandle()->isExposed())
+        TakeKeyboardFocusLeftWithNobody(windowHandle());
+}
+
 bool MessageBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose

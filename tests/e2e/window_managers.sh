@@ -19,6 +19,10 @@
 #             program waits in its event loop: the window is shown before
 #             its frame is told (nothing waits for the window manager), and
 #             must still stand centred at its design outer size
+#   focus_dropped
+#             twm, whose focus follows the pointer: with a box open, the
+#             keyboard is left with nobody (PointerRoot, as twm does when the
+#             pointer crosses into the owner), and the box takes it back
 #   minimised openbox, and the window minimised the moment it is shown: it
 #             stays minimised until it is restored (the program maps again
 #             only a window whose map was dropped)
@@ -42,7 +46,7 @@ start_openbox() {
 }
 
 case $mode in
-twm)
+twm | focus_dropped)
     twm >/dev/null 2>&1 &
     manager=$!
     ;;
@@ -100,6 +104,22 @@ killed)
     wait "$manager" 2>/dev/null
     manager=
     wait_until unframed || stop "the window kept its frame after openbox was killed"
+    ;;
+focus_dropped)
+    wait_until framed || stop "twm did not frame the window"
+    enter_and_ok x
+    box=$(wait_until titled_box) || stop "OK with x in d showed no box"
+    wait_for_focus "$box" || stop "the box did not get the keyboard"
+    /usr/bin/python3 -c '
+import ctypes
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x.XOpenDisplay(None))
+x.XSetInputFocus(display, ctypes.c_ulong(1), 1, ctypes.c_ulong(0))  # PointerRoot
+x.XCloseDisplay(display)' || stop "the focus could not be dropped"
+    wait_for_focus "$box" || fail "the box did not take the keyboard back"
+    xdotool key Escape
+    wait_gone "$box" || stop "Esc did not close the box"
     ;;
 minimised)
     xdotool windowminimize "$window"
