@@ -54,11 +54,9 @@ wait_for_focus "$window" || fail "the window did not get the keyboard focus"
 # The frame, of the design's outer size, centred on the screen; the client
 # inside it. A window whose frame came after the show (a busy machine) is
 # fitted once.
-outer_size() { outer_rect "$window" | awk '{print $3 " " $4}'; }
 wait_until centred "$window" || fail "the frame stands $(off_centre "$window") px off the centre"
-has_design_size() { [ "$(outer_size)" = "${layout_outer_size[*]}" ]; }
 wait_until has_design_size ||
-    fail "the frame's outer size is $(outer_size), not ${layout_outer_size[*]}"
+    fail "the frame's outer size is $(outer_size), not $design_size"
 client_origin
 wait_until labels_drawn || fail "the window's labels were not drawn"
 no_child_windows "the start"

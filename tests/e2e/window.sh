@@ -37,6 +37,8 @@
 #   framed [WINDOW]         whether the window ($window by default) is framed
 #   outer_rect WINDOW       x, y, width and height of the frame's outside,
 #                           border included
+#   outer_size [WINDOW]     the frame's outer size as WIDTHxHEIGHT
+#   has_design_size [WINDOW] whether that is the design's (window_layout.sh)
 #   off_centre WINDOW       how far, in x and y, the frame stands from the
 #                           centre of the screen
 #   centred WINDOW          whether it stands centred, within 1 px
@@ -160,6 +162,9 @@ outer_rect() {
         /Width:/ {w = $2} /Height:/ {h = $2} /Border width:/ {b = $3}
         END {print x, y, w + 2 * b, h + 2 * b}'
 }
+outer_size() { outer_rect "${1:-$window}" | awk '{print $3 "x" $4}'; }
+design_size="${layout_outer_size[0]}x${layout_outer_size[1]}"
+has_design_size() { [ "$(outer_size "${1:-}")" = "$design_size" ]; }
 off_centre() {
     local x y w h screen_width screen_height
     read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')

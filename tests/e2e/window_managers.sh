@@ -35,8 +35,6 @@ source "$(dirname "$0")/../report.sh"
 report_context=$mode
 
 unframed() { ! framed; }
-outer_size() { outer_rect "$window" | awk '{print $3 "x" $4}'; }
-has_design_size() { [ "$(outer_size)" = 995x686 ]; }
 wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}'; }
 has_openbox() { [ -n "$(wm_check)" ]; }
 replaced() { [ "$(wm_check)" != "$first" ]; }
@@ -145,14 +143,14 @@ paused)
     # drop it, and it is asked again.
     wait_until framed || stop "openbox did not frame the window"
     wait_until has_design_size ||
-        fail "the main window's outer size is $(outer_size), not 995x686"
+        fail "the main window's outer size is $(outer_size), not $design_size"
     wait_until centred "$window" ||
         fail "the main window stands $(off_centre "$window") px off the centre"
     ;;
 twm)
     wait_until framed || stop "twm did not frame the window"
     # The border counts: the outer size is the design's, centred.
-    has_design_size || fail "the main window's outer size is $(outer_size), not 995x686"
+    has_design_size || fail "the main window's outer size is $(outer_size), not $design_size"
     centred "$window" || fail "the main window stands $(off_centre "$window") px off the centre"
     ;;
 esac
