@@ -3,8 +3,9 @@
 // is repeatable where seconds are not), in an X display, so that the flush to
 // the X server is counted too.
 //
-//   tick_repaint_bench rozvinka <d> <r>  the real window: onTick, then the
-//                                        repaint of what it changed
+//   tick_repaint_bench rozvinka <d> <r>  the real window: its tick timer's
+//                                        signal, then the repaint of what
+//                                        it changed
 //   tick_repaint_bench baseline          only what a tick must do: one 2-pixel
 //                                        segment with QPainter on a 561 x 577
 //                                        QImage and update() of its rectangle
@@ -24,8 +25,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 #include <valgrind/callgrind.h>
@@ -122,11 +125,21 @@ int main(int argc, char *argv[])
         window->show();
         // The one activation resets the tracing: let it happen before OK.
         settle();
-        window->tickTimer->stop();
-        window->dField->setText(QString::fromLatin1(numbers > 0 ? argv[2] : "1"));
-        window->rField->setText(QString::fromLatin1(numbers > 1 ? argv[3] : "1"));
-        window->okButton->click();
-        tick = [&](int) { window->onTick(); };
+        // The controls by their names, as assistive technology finds them.
+        auto *timer = window->findChild<QTimer *>(QStringLiteral("tickTimer"));
+        auto *dField = window->findChild<QLineEdit *>(QStringLiteral("dField"));
+        auto *rField = window->findChild<QLineEdit *>(QStringLiteral("rField"));
+        auto *okButton = window->findChild<QPushButton *>(QStringLiteral("okButton"));
+        if (!timer || !dField || !rField || !okButton) {
+            std::fprintf(stderr, "the window's controls are not found\n");
+            return 1;
+        }
+        timer->stop();
+        dField->setText(QString::fromLatin1(numbers > 0 ? argv[2] : "1"));
+        rField->setText(QString::fromLatin1(numbers > 1 ? argv[3] : "1"));
+        okButton->click();
+        // The timer's own signal, as its clock would send it.
+        tick = [timer](int) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); };
     }
     // Let the first show and the scene be painted before counting.
     settle();

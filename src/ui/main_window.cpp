@@ -63,16 +63,16 @@ MainWindow::MainWindow(CurveState &state, int dotsPerInch)
         m_scroller->addControl(control);
     m_scroller->refresh();
 
-    tickTimer = new QTimer(this);
-    tickTimer->setObjectName(QStringLiteral("tickTimer"));
-    tickTimer->setTimerType(Qt::PreciseTimer);
-    connect(tickTimer, &QTimer::timeout, this, [this] { onTick(); });
-    tickTimer->setInterval(TracingPeriodMilliseconds);
-    tickTimer->start();
-    if (!tickTimer->isActive())
+    m_tickTimer = new QTimer(this);
+    m_tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    m_tickTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_tickTimer, &QTimer::timeout, this, [this] { onTick(); });
+    m_tickTimer->setInterval(TracingPeriodMilliseconds);
+    m_tickTimer->start();
+    if (!m_tickTimer->isActive())
         throw std::runtime_error("Not enough timers available");
     if (!m_ticks.isNeeded(m_state))
-        tickTimer->stop();
+        m_tickTimer->stop();
 }
 
 MainWindow::~MainWindow() = default;
@@ -117,61 +117,61 @@ void MainWindow::place(QWidget *widget, const layout::DesignRect &rect)
 void MainWindow::createControls()
 {
     QWidget *window = this;
-    headingLabel = addLabel(window, layout::HeadingLabel);
-    xEquationLabel = addLabel(window, layout::XEquationLabel);
-    yEquationLabel = addLabel(window, layout::YEquationLabel);
-    meaningLabel = addLabel(window, layout::MeaningLabel);
+    m_headingLabel = addLabel(window, layout::HeadingLabel);
+    m_xEquationLabel = addLabel(window, layout::XEquationLabel);
+    m_yEquationLabel = addLabel(window, layout::YEquationLabel);
+    m_meaningLabel = addLabel(window, layout::MeaningLabel);
 
-    parameterGroup = new QGroupBox(FromUtf8(layout::GroupBox.text), window);
-    parameterGroup->setFont(designFont(layout::GroupBox.fontPixels));
-    place(parameterGroup, layout::GroupBox.rect);
+    m_parameterGroup = new QGroupBox(FromUtf8(layout::GroupBox.text), window);
+    m_parameterGroup->setFont(designFont(layout::GroupBox.fontPixels));
+    place(m_parameterGroup, layout::GroupBox.rect);
 
-    signLabel = addLabel(parameterGroup, layout::SignLabel);
-    plainCaseLabel = addLabel(parameterGroup, layout::PlainCaseLabel);
-    ratioLabel = addLabel(parameterGroup, layout::RatioLabel);
-    colonLabel = addLabel(parameterGroup, layout::ColonLabel);
+    m_signLabel = addLabel(m_parameterGroup, layout::SignLabel);
+    m_plainCaseLabel = addLabel(m_parameterGroup, layout::PlainCaseLabel);
+    m_ratioLabel = addLabel(m_parameterGroup, layout::RatioLabel);
+    m_colonLabel = addLabel(m_parameterGroup, layout::ColonLabel);
 
-    dField = new EntryField(parameterGroup);
-    place(dField, layout::DField.rect);
-    rField = new EntryField(parameterGroup);
-    place(rField, layout::RField.rect);
+    m_dField = new EntryField(m_parameterGroup);
+    place(m_dField, layout::DField.rect);
+    m_rField = new EntryField(m_parameterGroup);
+    place(m_rField, layout::RField.rect);
 
-    newInputButton = new PushButton(FromUtf8(layout::NewInputButton.text), parameterGroup);
-    place(newInputButton, layout::NewInputButton.rect);
-    okButton = new PushButton(FromUtf8(layout::OkButton.text), parameterGroup);
-    okButton->setFont(designFont(layout::OkButton.fontPixels));
-    place(okButton, layout::OkButton.rect);
+    m_newInputButton = new PushButton(FromUtf8(layout::NewInputButton.text), m_parameterGroup);
+    place(m_newInputButton, layout::NewInputButton.rect);
+    m_okButton = new PushButton(FromUtf8(layout::OkButton.text), m_parameterGroup);
+    m_okButton->setFont(designFont(layout::OkButton.fontPixels));
+    place(m_okButton, layout::OkButton.rect);
 
-    quitButton = new PushButton(FromUtf8(layout::QuitButton.text), window);
-    quitButton->setFont(designFont(layout::QuitButton.fontPixels));
-    place(quitButton, layout::QuitButton.rect);
+    m_quitButton = new PushButton(FromUtf8(layout::QuitButton.text), window);
+    m_quitButton->setFont(designFont(layout::QuitButton.fontPixels));
+    place(m_quitButton, layout::QuitButton.rect);
 
-    radiusNoteLabel = addLabel(window, layout::RadiusNoteLabel);
+    m_radiusNoteLabel = addLabel(window, layout::RadiusNoteLabel);
 
-    imageArea = new ImageArea(
+    m_imageArea = new ImageArea(
         window, m_scale(layout::ImageArea.width), m_scale(layout::ImageArea.height));
-    imageArea->move(m_scale(layout::ImageArea.left), m_scale(layout::ImageArea.top));
+    m_imageArea->move(m_scale(layout::ImageArea.left), m_scale(layout::ImageArea.top));
 
-    const std::pair<QWidget *, const char *> names[] = { { imageArea, "imageArea" },
-        { parameterGroup, "parameterGroup" }, { okButton, "okButton" },
-        { quitButton, "quitButton" }, { newInputButton, "newInputButton" },
-        { headingLabel, "headingLabel" }, { xEquationLabel, "xEquationLabel" },
-        { yEquationLabel, "yEquationLabel" }, { meaningLabel, "meaningLabel" },
-        { signLabel, "signLabel" }, { ratioLabel, "ratioLabel" }, { dField, "dField" },
-        { rField, "rField" }, { colonLabel, "colonLabel" }, { plainCaseLabel, "plainCaseLabel" },
-        { radiusNoteLabel, "radiusNoteLabel" } };
+    const std::pair<QWidget *, const char *> names[] = { { m_imageArea, "imageArea" },
+        { m_parameterGroup, "parameterGroup" }, { m_okButton, "okButton" },
+        { m_quitButton, "quitButton" }, { m_newInputButton, "newInputButton" },
+        { m_headingLabel, "headingLabel" }, { m_xEquationLabel, "xEquationLabel" },
+        { m_yEquationLabel, "yEquationLabel" }, { m_meaningLabel, "meaningLabel" },
+        { m_signLabel, "signLabel" }, { m_ratioLabel, "ratioLabel" }, { m_dField, "dField" },
+        { m_rField, "rField" }, { m_colonLabel, "colonLabel" },
+        { m_plainCaseLabel, "plainCaseLabel" }, { m_radiusNoteLabel, "radiusNoteLabel" } };
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    dField->setAccessibleName(QStringLiteral("d"));
-    rField->setAccessibleName(QStringLiteral("r"));
-    imageArea->setAccessibleName(QStringLiteral("Obrázek křivky"));
-    imageArea->setDescriber([this] { return describeImage(); });
+    m_dField->setAccessibleName(QStringLiteral("d"));
+    m_rField->setAccessibleName(QStringLiteral("r"));
+    m_imageArea->setAccessibleName(QStringLiteral("Obrázek křivky"));
+    m_imageArea->setDescriber([this] { return describeImage(); });
 }
 
 QString MainWindow::describeImage() const
 {
-    if (!imageArea->picture().existing() || m_state.angleLimit <= 0.0)
+    if (!m_imageArea->picture().existing() || m_state.angleLimit <= 0.0)
         return QStringLiteral("Nic se nekreslí.");
     return QStringLiteral("Křivka pro poměr d / r = %1, dosažený úhel %2°.")
         .arg(QString::number(m_state.distanceRatio, 'g', 10))
@@ -180,23 +180,24 @@ QString MainWindow::describeImage() const
 
 void MainWindow::wireEvents()
 {
-    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
-    connect(quitButton, &QPushButton::clicked, this, [this] { onQuitClicked(); });
-    connect(newInputButton, &QPushButton::clicked, this, [this] { onNewInputClicked(); });
+    connect(m_okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    // Konec is a close request as the close box is.
+    connect(m_quitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_newInputButton, &QPushButton::clicked, this, [this] { onNewInputClicked(); });
 
     // The tab cycle: OK, Nové zadání, d, r, Konec, and round again.
-    setTabOrder(okButton, newInputButton);
-    setTabOrder(newInputButton, dField);
-    setTabOrder(dField, rField);
-    setTabOrder(rField, quitButton);
-    setTabOrder(quitButton, okButton);
+    setTabOrder(m_okButton, m_newInputButton);
+    setTabOrder(m_newInputButton, m_dField);
+    setTabOrder(m_dField, m_rField);
+    setTabOrder(m_rField, m_quitButton);
+    setTabOrder(m_quitButton, m_okButton);
 }
 
 QSize MainWindow::scrollExtent() const { return m_scroller->extent(); }
 
 void MainWindow::setImageVisible(bool isVisible)
 {
-    imageArea->setVisible(isVisible);
+    m_imageArea->setVisible(isVisible);
     m_scroller->refresh();
 }
 
@@ -205,7 +206,7 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && !m_wasActivated) {
         m_wasActivated = true;
         const bool handled = QWidget::event(event);
-        RunGuarded(this, [this] { onActivated(); });
+        RunGuarded(this, [this] { onFirstActivation(); });
         return handled;
     }
     return QWidget::event(event);
@@ -245,7 +246,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             // the ticks stop asking for paints, the loop ends, and the
             // process leaves right after it.
             event->ignore();
-            tickTimer->stop();
+            m_tickTimer->stop();
             QCoreApplication::exit(0);
             return;
         }
@@ -259,32 +260,27 @@ void MainWindow::closeEvent(QCloseEvent *event)
         // count a second request that comes while the box is open (the
         // window manager's close after Konec) as already granted.
         event->ignore();
-        QMetaObject::invokeMethod(this, &MainWindow::answerCloseRequest, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_close.answer(confirmClose()))
+                    close();
+            },
+            Qt::QueuedConnection);
         return;
     }
 }
 
-// True for Yes; an error that ends the handler refuses, as No does.
-bool MainWindow::askCloseQuery()
+bool MainWindow::confirmClose()
 {
-    bool canClose = true;
-    bool isAnswered = false;
-    RunGuarded(this, [&] {
-        onCloseQuery(canClose);
-        isAnswered = true;
-    });
-    return isAnswered && canClose;
-}
-
-void MainWindow::answerCloseRequest()
-{
-    if (m_close.answer(askCloseQuery()))
-        close();
+    bool isYes = false;
+    RunGuarded(this, [&] { isYes = ConfirmQuit(this); });
+    return isYes;
 }
 
 void MainWindow::answerSessionEnd(SessionEndQuery &query)
 {
-    AnswerSessionEnd(m_close, query, [this] { return askCloseQuery(); });
+    AnswerSessionEnd(m_close, query, [this] { return confirmClose(); });
 }
 
 void MainWindow::commitSessionData(QSessionManager &manager)
@@ -305,20 +301,20 @@ void MainWindow::commitSessionData(QSessionManager &manager)
     answerSessionEnd(query);
 }
 
-void MainWindow::onActivated()
+void MainWindow::onFirstActivation()
 {
     m_state.currentAngle = 0.0;
     m_state.angleLimit = 0.0;
     wakeTicks();
-    dField->setFocus();
+    m_dField->setFocus();
 }
 
 void MainWindow::onOkClicked()
 {
     RunGuarded(this, [this] {
-        imageArea->showChanges(RunOkCommand(
-            m_state, imageArea->picture(), dField->text().toStdString(),
-            rField->text().toStdString(),
+        m_imageArea->showChanges(RunOkCommand(
+            m_state, m_imageArea->picture(), m_dField->text().toStdString(),
+            m_rField->text().toStdString(),
             [this](std::string_view message) { ShowPlainMessage(this, FromUtf8(message)); },
             [this] { setImageVisible(true); }));
         wakeTicks();
@@ -328,9 +324,9 @@ void MainWindow::onOkClicked()
 void MainWindow::onTick()
 {
     RunGuarded(this, [this] {
-        imageArea->showChanges(m_ticks.tick(m_state, imageArea->picture()));
+        m_imageArea->showChanges(m_ticks.tick(m_state, m_imageArea->picture()));
         if (!m_ticks.isNeeded(m_state))
-            tickTimer->stop();
+            m_tickTimer->stop();
     });
 }
 
@@ -338,23 +334,19 @@ void MainWindow::wakeTicks()
 {
     m_ticks.noteChange();
     // A running timer keeps its rhythm.
-    if (m_ticks.isNeeded(m_state) && !tickTimer->isActive())
-        tickTimer->start();
+    if (m_ticks.isNeeded(m_state) && !m_tickTimer->isActive())
+        m_tickTimer->start();
 }
-
-void MainWindow::onQuitClicked() { close(); }
-
-void MainWindow::onCloseQuery(bool &canClose) { canClose = ConfirmQuit(this); }
 
 void MainWindow::onNewInputClicked()
 {
     RunGuarded(this, [this] {
-        dField->setText(QString());
-        rField->setText(QString());
-        dField->setFocus();
-        imageArea->showChanges(ClearForNewInput(m_state, imageArea->picture()));
-        if (imageArea->isVisible())
-            imageArea->repaint();
+        m_dField->setText(QString());
+        m_rField->setText(QString());
+        m_dField->setFocus();
+        m_imageArea->showChanges(ClearForNewInput(m_state, m_imageArea->picture()));
+        if (m_imageArea->isVisible())
+            m_imageArea->repaint();
         setImageVisible(false);
         wakeTicks();
     });

@@ -44,31 +44,6 @@ public:
     // around it at its design outer size, centred (see FirstShow).
     void showAtItsPlace();
 
-    ImageArea *imageArea = nullptr;
-    QGroupBox *parameterGroup = nullptr;
-    PushButton *okButton = nullptr;
-    QTimer *tickTimer = nullptr;
-    PushButton *quitButton = nullptr;
-    PushButton *newInputButton = nullptr;
-    QLabel *headingLabel = nullptr;
-    QLabel *xEquationLabel = nullptr;
-    QLabel *yEquationLabel = nullptr;
-    QLabel *meaningLabel = nullptr;
-    QLabel *signLabel = nullptr;
-    QLabel *ratioLabel = nullptr;
-    EntryField *dField = nullptr;
-    EntryField *rField = nullptr;
-    QLabel *colonLabel = nullptr;
-    QLabel *plainCaseLabel = nullptr;
-    QLabel *radiusNoteLabel = nullptr;
-
-    void onActivated();
-    void onOkClicked();
-    void onTick();
-    void onQuitClicked();
-    void onCloseQuery(bool &canClose);
-    void onNewInputClicked();
-
     // The extent of the visible controls, beyond which the window scrolls.
     QSize scrollExtent() const;
 
@@ -92,9 +67,36 @@ private:
     // After a command: the timer runs again where a tick has work.
     void wakeTicks();
 
-    bool askCloseQuery();
-    void answerCloseRequest();
+    // The handlers of the window's events; each runs guarded.
+    void onFirstActivation();
+    void onOkClicked();
+    void onTick();
+    void onNewInputClicked();
+    // The exit question, asked for a close request once it has returned and
+    // at the session's end: true for Yes. An error that ends it refuses, as
+    // No does.
+    bool confirmClose();
     QString describeImage() const;
+
+    // The controls, each named after itself (objectName) for assistive
+    // technology and the tests.
+    ImageArea *m_imageArea = nullptr;
+    QGroupBox *m_parameterGroup = nullptr;
+    PushButton *m_okButton = nullptr;
+    QTimer *m_tickTimer = nullptr;
+    PushButton *m_quitButton = nullptr;
+    PushButton *m_newInputButton = nullptr;
+    QLabel *m_headingLabel = nullptr;
+    QLabel *m_xEquationLabel = nullptr;
+    QLabel *m_yEquationLabel = nullptr;
+    QLabel *m_meaningLabel = nullptr;
+    QLabel *m_signLabel = nullptr;
+    QLabel *m_ratioLabel = nullptr;
+    EntryField *m_dField = nullptr;
+    EntryField *m_rField = nullptr;
+    QLabel *m_colonLabel = nullptr;
+    QLabel *m_plainCaseLabel = nullptr;
+    QLabel *m_radiusNoteLabel = nullptr;
 
     CurveState &m_state;
     // The timer sleeps while a tick would change nothing.

@@ -88,7 +88,7 @@ private slots:
                 throw std::runtime_error("Not enough timers available");
             auto window = std::make_unique<MainWindow>(state, 96);
             QTimer::singleShot(
-                0, window.get(), [form = window.get()] { form->quitButton->click(); });
+                0, window.get(), [form = window.get()] { Controls(*form).quitButton->click(); });
             return window;
         });
         QVERIFY2(!deadline.hasExpired(),
@@ -132,7 +132,7 @@ private slots:
         CurveState state;
         auto window = makeWindow(state);
         pressOk(*window, QStringLiteral("1"), QStringLiteral("1"));
-        window->dField->setText(QStringLiteral("x"));
+        Controls(*window).dField->setText(QStringLiteral("x"));
         bool closedBehindTheBox = true;
         BoxCloser closer(
             [&](MessageBox *) {

@@ -101,20 +101,21 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        QCOMPARE(window->parameterGroup->title(), QStringLiteral("Odvalování vně kružnice"));
-        QCOMPARE(window->parameterGroup->font().pixelSize(), 16);
+        const Controls controls(*window);
+        QCOMPARE(controls.parameterGroup->title(), QStringLiteral("Odvalování vně kružnice"));
+        QCOMPARE(controls.parameterGroup->font().pixelSize(), 16);
         QCOMPARE(window->windowTitle(), QStringLiteral("Rozvinka"));
-        for (QLabel *label : { window->ratioLabel, window->colonLabel }) {
+        for (QLabel *label : { controls.ratioLabel, controls.colonLabel }) {
             QVERIFY(label->font().bold());
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         }
-        QCOMPARE(window->okButton->text(), QStringLiteral("OK"));
-        QCOMPARE(window->newInputButton->text(), QStringLiteral("Nové zadání"));
-        QCOMPARE(window->quitButton->text(), QStringLiteral("Konec"));
-        QVERIFY(window->radiusNoteLabel->width() <= 400);
-        QCOMPARE(window->radiusNoteLabel->font().pixelSize(), 13);
-        QCOMPARE(window->tickTimer->interval(), 10);
-        QCOMPARE(window->tickTimer->timerType(), Qt::PreciseTimer);
+        QCOMPARE(controls.okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(controls.newInputButton->text(), QStringLiteral("Nové zadání"));
+        QCOMPARE(controls.quitButton->text(), QStringLiteral("Konec"));
+        QVERIFY(controls.radiusNoteLabel->width() <= 400);
+        QCOMPARE(controls.radiusNoteLabel->font().pixelSize(), 13);
+        QCOMPARE(controls.tickTimer->interval(), 10);
+        QCOMPARE(controls.tickTimer->timerType(), Qt::PreciseTimer);
     }
 
     // A field's context menu, the toolkit's own, speaks the user's language
@@ -123,9 +124,10 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         QContextMenuEvent request(
-            QContextMenuEvent::Keyboard, QPoint(5, 5), window->dField->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(window->dField, &request);
+            QContextMenuEvent::Keyboard, QPoint(5, 5), controls.dField->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(controls.dField, &request);
         QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QStringList entries;
@@ -139,8 +141,8 @@ private slots:
                   "Vybrat vše" }
             : QStringList { "Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All" };
         QCOMPARE(entries, expected);
-        QCOMPARE(window->okButton->text(), QStringLiteral("OK"));
-        QCOMPARE(window->newInputButton->text(), QStringLiteral("Nové zadání"));
+        QCOMPARE(controls.okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(controls.newInputButton->text(), QStringLiteral("Nové zadání"));
     }
 
     // The caret stops blinking after a while without input, standing shown,
@@ -149,16 +151,17 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         QStyleHints *hints = QGuiApplication::styleHints();
         const int flashTime = hints->cursorFlashTime();
         QVERIFY(flashTime > 0);
         CaretRest rest(nullptr, std::chrono::milliseconds(200));
         QTRY_VERIFY(rest.isResting());
         QCOMPARE(hints->cursorFlashTime(), 0);
-        QTest::keyClick(window->dField, Qt::Key_5);
+        QTest::keyClick(controls.dField, Qt::Key_5);
         QVERIFY(!rest.isResting());
         QCOMPARE(hints->cursorFlashTime(), flashTime);
-        QCOMPARE(window->dField->text(), QStringLiteral("5"));
+        QCOMPARE(controls.dField->text(), QStringLiteral("5"));
         QTRY_VERIFY(rest.isResting());
     }
 
@@ -169,7 +172,8 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        QTimer *timer = window->tickTimer;
+        const Controls controls(*window);
+        QTimer *timer = controls.tickTimer;
         QVERIFY(!timer->isActive());
         QVERIFY(pressOk(*window, QStringLiteral("x"), QStringLiteral("1"))); // its box
         QVERIFY(!timer->isActive());
@@ -177,12 +181,12 @@ private slots:
         QVERIFY(timer->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 20000);
         QCOMPARE(state.currentAngle, 360.0);
-        const QImage image = window->imageArea->grab().toImage();
+        const QImage image = controls.imageArea->grab().toImage();
         QCOMPARE(image.pixelColor(340, 476), QColor(Qt::black));
         QVERIFY(!pressOk(*window, QStringLiteral("2"), QStringLiteral("1")));
         QVERIFY(timer->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
-        QTest::mouseClick(window->newInputButton, Qt::LeftButton);
+        QTest::mouseClick(controls.newInputButton, Qt::LeftButton);
         QVERIFY(!timer->isActive());
     }
 
@@ -214,6 +218,7 @@ private slots:
         // drawn pure red, the others black, each on the face colour.
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         const QImage shown = window->grab().toImage();
         const QRgb face = QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFF;
         const QList<QLabel *> labels = window->findChildren<QLabel *>();
@@ -221,7 +226,7 @@ private slots:
         for (QLabel *label : labels) {
             const QRect rect(clientPosition(*window, label), label->size());
             const QHash<QRgb, int> colours = coloursIn(shown, rect);
-            const bool isRed = label == window->ratioLabel || label == window->colonLabel;
+            const bool isRed = label == controls.ratioLabel || label == controls.colonLabel;
             const QByteArray nameText = label->objectName().toUtf8();
             const char *name = nameText.constData();
             // Text pixels, smoothed against the face at their edges: black
@@ -274,20 +279,21 @@ private slots:
         CurveState state;
         const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
         auto window = std::make_unique<MainWindow>(state, dpi);
+        const Controls controls(*window);
         if (dpi <= 100) {
-            QCOMPARE(window->imageArea->size(), QSize(561, 577));
-            QCOMPARE(window->imageArea->pos(), QPoint(416, 40));
-            QCOMPARE(window->quitButton->geometry(), QRect(304, 368, 97, 33));
-            QCOMPARE(window->headingLabel->font().pixelSize(), 13);
+            QCOMPARE(controls.imageArea->size(), QSize(561, 577));
+            QCOMPARE(controls.imageArea->pos(), QPoint(416, 40));
+            QCOMPARE(controls.quitButton->geometry(), QRect(304, 368, 97, 33));
+            QCOMPARE(controls.headingLabel->font().pixelSize(), 13);
             return;
         }
         QCOMPARE(dpi, 120);
-        QCOMPARE(window->imageArea->size(), QSize(690, 710)); // 561 * 16 / 13, 577 * 16 / 13
-        QCOMPARE(window->imageArea->pos(), QPoint(512, 49));
-        QCOMPARE(window->quitButton->geometry(), QRect(374, 453, 119, 41));
-        QCOMPARE(window->dField->height(), 34);
-        QCOMPARE(window->headingLabel->font().pixelSize(), 16);
-        QCOMPARE(window->imageArea->picture().width(), 690);
+        QCOMPARE(controls.imageArea->size(), QSize(690, 710)); // 561 * 16 / 13, 577 * 16 / 13
+        QCOMPARE(controls.imageArea->pos(), QPoint(512, 49));
+        QCOMPARE(controls.quitButton->geometry(), QRect(374, 453, 119, 41));
+        QCOMPARE(controls.dField->height(), 34);
+        QCOMPARE(controls.headingLabel->font().pixelSize(), 16);
+        QCOMPARE(controls.imageArea->picture().width(), 690);
         QCOMPARE(window->size(), MainWindow::OuterSize);
     }
 
@@ -297,13 +303,14 @@ private slots:
         state.currentAngle = 50;
         state.angleLimit = 360;
         auto window = makeWindow(state);
-        QTRY_COMPARE(QApplication::focusWidget(), window->dField);
+        const Controls controls(*window);
+        QTRY_COMPARE(QApplication::focusWidget(), controls.dField);
         QCOMPARE(state.angleLimit, 0.0);
         QCOMPARE(state.currentAngle, 0.0);
         // Activation again (after a box, after switching away) resets nothing.
         state.angleLimit = 360;
         state.currentAngle = 20;
-        window->rField->setFocus();
+        controls.rField->setFocus();
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(window.get(), &deactivate);
         QEvent activate(QEvent::WindowActivate);
@@ -317,15 +324,16 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        QTRY_COMPARE(QApplication::focusWidget(), window->dField);
-        const QList<QWidget *> forward { window->rField, window->quitButton, window->okButton,
-            window->newInputButton, window->dField };
+        const Controls controls(*window);
+        QTRY_COMPARE(QApplication::focusWidget(), controls.dField);
+        const QList<QWidget *> forward { controls.rField, controls.quitButton, controls.okButton,
+            controls.newInputButton, controls.dField };
         for (QWidget *expected : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
-        const QList<QWidget *> backward { window->newInputButton, window->okButton,
-            window->quitButton, window->rField, window->dField };
+        const QList<QWidget *> backward { controls.newInputButton, controls.okButton,
+            controls.quitButton, controls.rField, controls.dField };
         for (QWidget *expected : backward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -336,19 +344,20 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        window->dField->setText(QStringLiteral("123"));
-        window->rField->setText(QStringLiteral("456"));
-        window->dField->setFocus();
-        QTest::keyClick(window->dField, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->rField);
-        QCOMPARE(window->rField->selectedText(), QStringLiteral("456"));
-        QTest::mouseClick(window->dField, Qt::LeftButton, {}, QPoint(5, 10));
-        QCOMPARE(QApplication::focusWidget(), window->dField);
-        QCOMPARE(window->dField->selectedText(), QString());
+        const Controls controls(*window);
+        controls.dField->setText(QStringLiteral("123"));
+        controls.rField->setText(QStringLiteral("456"));
+        controls.dField->setFocus();
+        QTest::keyClick(controls.dField, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), controls.rField);
+        QCOMPARE(controls.rField->selectedText(), QStringLiteral("456"));
+        QTest::mouseClick(controls.dField, Qt::LeftButton, {}, QPoint(5, 10));
+        QCOMPARE(QApplication::focusWidget(), controls.dField);
+        QCOMPARE(controls.dField->selectedText(), QString());
         // No length limit; a long number is kept whole.
         const QString longNumber(200, QLatin1Char('7'));
-        QTest::keyClicks(window->dField, longNumber);
-        QVERIFY(window->dField->text().contains(longNumber));
+        QTest::keyClicks(controls.dField, longNumber);
+        QVERIFY(controls.dField->text().contains(longNumber));
     }
 
     void activationSelectsTheTextOfD()
@@ -356,12 +365,13 @@ private slots:
         // The program's own focus (activation, Nové zadání) selects like Tab does.
         CurveState state;
         auto window = std::make_unique<MainWindow>(state, 96);
-        window->dField->setText(QStringLiteral("-41"));
+        const Controls controls(*window);
+        controls.dField->setText(QStringLiteral("-41"));
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), window->dField);
-        QCOMPARE(window->dField->selectedText(), QStringLiteral("-41"));
+        QTRY_COMPARE(QApplication::focusWidget(), controls.dField);
+        QCOMPARE(controls.dField->selectedText(), QStringLiteral("-41"));
     }
 
     void entryFieldsTakeAnyLength()
@@ -371,7 +381,7 @@ private slots:
         auto window = makeWindow(state);
         const QString d = QString(40000, QLatin1Char(' ')) + QLatin1Char('7');
         QVERIFY(!pressOk(*window, d, QStringLiteral("1")));
-        QCOMPARE(window->dField->text(), d);
+        QCOMPARE(Controls(*window).dField->text(), d);
         QCOMPARE(state.distanceRatio, 7.0);
         state.angleLimit = 0;
     }
@@ -399,16 +409,17 @@ private slots:
         QFETCH(QString, held);
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         QGuiApplication::clipboard()->setText(pasted);
-        window->dField->setFocus();
-        window->dField->paste();
-        QCOMPARE(window->dField->text(), held);
-        QCOMPARE(window->dField->cursorPosition(), held.size());
-        window->rField->setText(QStringLiteral("1"));
+        controls.dField->setFocus();
+        controls.dField->paste();
+        QCOMPARE(controls.dField->text(), held);
+        QCOMPARE(controls.dField->cursorPosition(), held.size());
+        controls.rField->setText(QStringLiteral("1"));
         std::optional<BoxSeen> seen;
         {
             BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, Qt::Key_Escape);
-            QTest::mouseClick(window->okButton, Qt::LeftButton);
+            QTest::mouseClick(controls.okButton, Qt::LeftButton);
         }
         QVERIFY2(!seen, qPrintable(seen ? seen->text : QString()));
         QCOMPARE(state.distanceRatio, held.toDouble());
@@ -432,8 +443,9 @@ private slots:
         QFETCH(bool, opens);
         CurveState state;
         auto window = makeWindow(state);
-        window->rField->setFocus();
-        QTest::keyClick(window->rField, Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
+        const Controls controls(*window);
+        controls.rField->setFocus();
+        QTest::keyClick(controls.rField, Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
         if (!opens) {
             QCoreApplication::processEvents();
             QVERIFY(!QApplication::activePopupWidget());
@@ -443,7 +455,7 @@ private slots:
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(!menu->actions().isEmpty());
         // At the caret, inside the field.
-        const QRect field(window->rField->mapToGlobal(QPoint()), window->rField->size());
+        const QRect field(controls.rField->mapToGlobal(QPoint()), controls.rField->size());
         QVERIFY(field.contains(menu->pos()));
         menu->close();
     }
@@ -473,13 +485,14 @@ private slots:
         QFETCH(bool, presses);
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         // Nové zadání empties the fields: a press shows as empty fields.
-        window->dField->setText(QStringLiteral("1"));
-        window->rField->setText(QStringLiteral("2"));
+        controls.dField->setText(QStringLiteral("1"));
+        controls.rField->setText(QStringLiteral("2"));
         QWidget *target = window->findChild<QWidget *>(focus);
         target->setFocus();
         QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(window->dField->text().isEmpty(), presses);
+        QCOMPARE(controls.dField->text().isEmpty(), presses);
         // Nothing presses OK either: no box, no tracing.
         QCOMPARE(state.angleLimit, 0.0);
     }
@@ -519,7 +532,7 @@ private slots:
         QCOMPARE(box->defaultButton, QStringLiteral("OK"));
         QCOMPARE(state.baseRadius, 30.0);
         QCOMPARE(state.angleLimit, 0.0);
-        QCOMPARE(window->dField->text(), d); // the fields keep their texts
+        QCOMPARE(Controls(*window).dField->text(), d); // the fields keep their texts
     }
 
     void divisionByZeroShowsTheErrorBox_data()
@@ -545,22 +558,23 @@ private slots:
         QCOMPARE(box->icon, MessageBox::Icon::Critical);
         QCOMPARE(box->buttons, QStringList { QStringLiteral("OK") });
         QCOMPARE(state.angleLimit, 0.0);
-        QVERIFY(!window->imageArea->picture().existing()); // nothing of the scene drawn
+        QVERIFY(!Controls(*window).imageArea->picture().existing()); // nothing of the scene drawn
     }
 
     void acceptedOkDrawsTheSceneAndTheTimerTraces()
     {
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         QVERIFY(!pressOk(*window, QStringLiteral("1"), QStringLiteral("1")));
-        QVERIFY(window->imageArea->isVisible());
-        const Picture *picture = window->imageArea->picture().existing();
+        QVERIFY(controls.imageArea->isVisible());
+        const Picture *picture = controls.imageArea->picture().existing();
         QVERIFY(picture);
         QCOMPARE(picture->pixel(340, 100), Blue);
         QTRY_COMPARE_WITH_TIMEOUT(state.currentAngle, 360.0, 10000);
         QCOMPARE(picture->pixel(340, 476), Black);
         // The image area shows the picture as it is.
-        const QImage shown = window->imageArea->grab().toImage();
+        const QImage shown = controls.imageArea->grab().toImage();
         QCOMPARE(shown.pixelColor(340, 476), QColor(0, 0, 0));
         QCOMPARE(shown.pixelColor(340, 100), QColor(0, 0, 255));
         QCOMPARE(shown.pixelColor(0, 0), QColor(255, 255, 255));
@@ -573,7 +587,7 @@ private slots:
         auto window = makeWindow(state);
         QVERIFY(!pressOk(*window, QStringLiteral("1"), QStringLiteral("1")));
         QTRY_VERIFY(state.currentAngle >= 1.0);
-        PaintRecorder recorder(window->imageArea);
+        PaintRecorder recorder(Controls(*window).imageArea);
         const double from = state.currentAngle;
         QTRY_VERIFY(state.currentAngle >= from + 5);
         state.angleLimit = 0;
@@ -599,11 +613,12 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         pressOk(*window, QStringLiteral("1"), QStringLiteral("1"));
-        QTest::mouseClick(window->newInputButton, Qt::LeftButton);
-        QVERIFY(!window->imageArea->isVisible());
+        QTest::mouseClick(controls.newInputButton, Qt::LeftButton);
+        QVERIFY(!controls.imageArea->isVisible());
         QVERIFY(!pressOk(*window, QStringLiteral("2"), QStringLiteral("1")));
-        QVERIFY(window->imageArea->isVisible());
+        QVERIFY(controls.imageArea->isVisible());
         QCOMPARE(window->scrollExtent(), QSize(977, 617));
         // The scene for 2 : 1 is what the window shows where the image area is.
         const QImage shown = window->grab().toImage();
@@ -616,13 +631,14 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         pressOk(*window, QStringLiteral("2"), QStringLiteral("1"));
         QTRY_VERIFY(state.currentAngle >= 5.0);
-        QTest::mouseClick(window->newInputButton, Qt::LeftButton);
-        QVERIFY(!window->imageArea->isVisible());
-        QCOMPARE(window->dField->text(), QString());
-        QCOMPARE(window->rField->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), window->dField);
+        QTest::mouseClick(controls.newInputButton, Qt::LeftButton);
+        QVERIFY(!controls.imageArea->isVisible());
+        QCOMPARE(controls.dField->text(), QString());
+        QCOMPARE(controls.rField->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), controls.dField);
         QCOMPARE(state.angleLimit, 0.0);
         QCOMPARE(state.currentAngle, 0.0);
         QTest::qWait(50);
@@ -637,10 +653,11 @@ private slots:
         // behind it, its frame and title, alone.
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         QCoreApplication::processEvents();
-        PaintRecorder groupBox(window->parameterGroup);
-        PaintRecorder field(window->dField);
-        window->dField->repaint();
+        PaintRecorder groupBox(controls.parameterGroup);
+        PaintRecorder field(controls.dField);
+        controls.dField->repaint();
         QVERIFY(!field.painted.isEmpty());
         QCOMPARE(groupBox.painted, QList<QRect>());
     }
@@ -659,8 +676,9 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
-        QVERIFY(window->imageArea->isVisible());
-        QVERIFY(!window->imageArea->picture().existing());
+        const Controls controls(*window);
+        QVERIFY(controls.imageArea->isVisible());
+        QVERIFY(!controls.imageArea->picture().existing());
         QCOMPARE(window->scrollExtent(), QSize(977, 617));
         const QImage shown = window->grab().toImage();
         const QColor background = QApplication::palette().color(QPalette::Button);
@@ -672,6 +690,7 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         // Every control of the window by its name: nine labels, the group
         // box, two fields, three buttons and the image area.
         const QRegularExpression controlName(QStringLiteral("(Label|Field|Button|Group|Area)$"));
@@ -686,11 +705,11 @@ private slots:
             ++checked;
         }
         QCOMPARE(checked, 16);
-        QCOMPARE(QAccessible::queryAccessibleInterface(window->dField)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(controls.dField)->text(QAccessible::Name),
             QStringLiteral("d"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(window->rField)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(controls.rField)->text(QAccessible::Name),
             QStringLiteral("r"));
-        QAccessibleInterface *image = QAccessible::queryAccessibleInterface(window->imageArea);
+        QAccessibleInterface *image = QAccessible::queryAccessibleInterface(controls.imageArea);
         QCOMPARE(image->text(QAccessible::Description), QStringLiteral("Nic se nekreslí."));
         pressOk(*window, QStringLiteral("1"), QStringLiteral("2"));
         // No tick runs between these lines and the reading.
@@ -704,6 +723,7 @@ private slots:
     {
         CurveState state;
         auto window = makeWindow(state);
+        const Controls controls(*window);
         auto *horizontal = window->findChild<QScrollBar *>(QStringLiteral("HorizontalScrollBar"));
         auto *vertical = window->findChild<QScrollBar *>(QStringLiteral("VerticalScrollBar"));
         QVERIFY(horizontal && vertical);
@@ -715,14 +735,14 @@ private slots:
         QVERIFY(vertical->isVisible()); // the bar's own height takes the room below
         horizontal->setValue(horizontal->maximum());
         // Scrolling moves the controls; the image area's right edge meets the bar.
-        QCOMPARE(window->imageArea->geometry().right() + 1, vertical->x());
-        QCOMPARE(window->quitButton->x(), 304 - horizontal->value());
+        QCOMPARE(controls.imageArea->geometry().right() + 1, vertical->x());
+        QCOMPARE(controls.quitButton->x(), 304 - horizontal->value());
         horizontal->setValue(0);
-        QCOMPARE(clientPosition(*window, window->quitButton), QPoint(304, 368));
+        QCOMPARE(clientPosition(*window, controls.quitButton), QPoint(304, 368));
         // With the image area hidden, the controls on the left fit: no bars.
         window->resize(600, 640);
         QVERIFY(horizontal->isVisible());
-        QTest::mouseClick(window->newInputButton, Qt::LeftButton);
+        QTest::mouseClick(controls.newInputButton, Qt::LeftButton);
         QVERIFY(!horizontal->isVisible());
         QVERIFY(!vertical->isVisible());
     }

@@ -19,7 +19,7 @@ private slots:
         auto window = makeWindow(state);
         pressOk(*window, QStringLiteral("1"), QStringLiteral("1"));
         QTRY_VERIFY(state.currentAngle >= 1.0);
-        window->dField->setText(QStringLiteral("x"));
+        Controls(*window).dField->setText(QStringLiteral("x"));
         double whenOpened = 0;
         double whenClosed = 0;
         BoxCloser closer(
@@ -29,7 +29,7 @@ private slots:
                 whenClosed = state.currentAngle;
             },
             Qt::Key_Return);
-        QTest::mouseClick(window->okButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(*window).okButton, Qt::LeftButton);
         QVERIFY(closer.hasSeenBox());
         QVERIFY2(whenClosed > whenOpened, "no tick behind the box");
         QCOMPARE(state.angleLimit, 360.0); // the rejected OK stopped nothing
@@ -60,7 +60,7 @@ private slots:
         BoxSeen seen;
         BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, key,
             Qt::KeyboardModifiers(modifiers));
-        QTest::mouseClick(window->quitButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(*window).quitButton, Qt::LeftButton);
         QTRY_VERIFY(closer.hasSeenBox());
         QCOMPARE(seen.title, QStringLiteral("Confirm"));
         QCOMPARE(seen.text, QStringLiteral("Opravdu chcete skončit?"));
@@ -93,7 +93,7 @@ private slots:
                 wasDrawnPressed = box->isVisible() && yes->grab().toImage() != before;
             },
             Qt::Key_Y, Qt::KeyboardModifiers(modifiers));
-        QTest::mouseClick(window->quitButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(*window).quitButton, Qt::LeftButton);
         QTRY_VERIFY(closer.hasSeenBox());
         QVERIFY(wasDrawnPressed);
         QTRY_VERIFY(!window->isVisible());

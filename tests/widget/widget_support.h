@@ -250,6 +250,48 @@ struct BoxSeen
     QString defaultButton;
 };
 
+// A control of the window, found by its object name as assistive technology
+// finds it by its role and name; a control that is not there ends the test
+// run, so that no check looks at nothing.
+template <typename Control> Control *controlOf(const QWidget &window, const char *name)
+{
+    auto *control = window.findChild<Control *>(QLatin1String(name));
+    if (!control)
+        qFatal("the window has no %s", name);
+    return control;
+}
+
+// The window's controls as the tests reach them.
+struct Controls
+{
+    explicit Controls(const QWidget &window)
+        : imageArea(controlOf<ImageArea>(window, "imageArea"))
+        , parameterGroup(controlOf<QGroupBox>(window, "parameterGroup"))
+        , okButton(controlOf<PushButton>(window, "okButton"))
+        , newInputButton(controlOf<PushButton>(window, "newInputButton"))
+        , quitButton(controlOf<PushButton>(window, "quitButton"))
+        , dField(controlOf<EntryField>(window, "dField"))
+        , rField(controlOf<EntryField>(window, "rField"))
+        , headingLabel(controlOf<QLabel>(window, "headingLabel"))
+        , ratioLabel(controlOf<QLabel>(window, "ratioLabel"))
+        , colonLabel(controlOf<QLabel>(window, "colonLabel"))
+        , radiusNoteLabel(controlOf<QLabel>(window, "radiusNoteLabel"))
+        , tickTimer(controlOf<QTimer>(window, "tickTimer"))
+    {}
+    ImageArea *imageArea;
+    QGroupBox *parameterGroup;
+    PushButton *okButton;
+    PushButton *newInputButton;
+    PushButton *quitButton;
+    EntryField *dField;
+    EntryField *rField;
+    QLabel *headingLabel;
+    QLabel *ratioLabel;
+    QLabel *colonLabel;
+    QLabel *radiusNoteLabel;
+    QTimer *tickTimer;
+};
+
 // Where a control stands in the window's client area.
 inline QPoint clientPosition(const MainWindow &window, const QWidget *control)
 {
@@ -319,11 +361,12 @@ inline std::unique_ptr<MainWindow> makeWindow(CurveState &state)
 // Presses OK with the given texts and returns the box that came up, if any.
 inline std::optional<BoxSeen> pressOk(MainWindow &window, const QString &d, const QString &r)
 {
-    window.dField->setText(d);
-    window.rField->setText(r);
+    const Controls controls(window);
+    controls.dField->setText(d);
+    controls.rField->setText(r);
     std::optional<BoxSeen> seen;
     BoxCloser closer([&](MessageBox *box) { seen = describeBox(box); }, Qt::Key_Escape);
-    QTest::mouseClick(window.okButton, Qt::LeftButton);
+    QTest::mouseClick(controls.okButton, Qt::LeftButton);
     return seen;
 }
 
