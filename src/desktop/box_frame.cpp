@@ -108,8 +108,6 @@ void BoxFrame::ask()
     m_request = request;
     connect(request, &FrameRequest::finished, this, &BoxFrame::takeAnswer);
     request->ask(m_probe.get(), ProbePatience);
-    if (request->state() != FrameRequest::State::Asked)
-        QMetaObject::invokeMethod(this, &BoxFrame::takeAnswer, Qt::QueuedConnection);
 }
 
 void BoxFrame::takeAnswer()

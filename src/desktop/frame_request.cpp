@@ -87,11 +87,13 @@ bool FrameRequest::isPossible()
 void FrameRequest::ask(QWindow *window, std::chrono::milliseconds patience)
 {
     const X11Session *session = X11Session::current();
+    m_state = State::Asked;
     if (!window || !session) {
-        m_state = State::GivenUp;
+        // Nobody to ask: given up as the event loop runs, as an answer
+        // would come, so that whoever asked hears of it once and in one way.
+        QMetaObject::invokeMethod(this, &FrameRequest::giveUp, Qt::QueuedConnection);
         return;
     }
-    m_state = State::Asked;
     // The window's type and decoration hints, set on its native window, tell
     // the window manager which frame it would give it.
     const auto native = static_cast<xcb_window_t>(window->winId());

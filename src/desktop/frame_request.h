@@ -42,7 +42,8 @@ public:
     // Asks for the frame of this window, whose native window must exist and
     // must not be mapped yet; call it where isPossible(), which the caller
     // checks before it makes the native window. Gives up after `patience`
-    // without an answer, and at once where there is no X11 display.
+    // without an answer, and as soon as the event loop runs where there is
+    // no X11 display; finished() tells either end, once.
     void ask(QWindow *window, std::chrono::milliseconds patience);
 
     // Takes the answer of an asked request if it is on the window by now,
