@@ -27,12 +27,14 @@ QRect CentredClientGeometry(
 {
     const auto native = [ratio](int length) { return qRound(length * ratio); };
     const auto toolkit = [ratio](int length) { return qRound(length / ratio); };
-    const QSize client = QSize(native(outer.width()), native(outer.height())).shrunkBy(nativeFrame);
+    // The size first, as the toolkit can ask for it: the place centres
+    // that size, not the one before rounding.
+    const QSize exact = QSize(native(outer.width()), native(outer.height())).shrunkBy(nativeFrame);
+    const QSize size(toolkit(exact.width()), toolkit(exact.height()));
     const QRect placed = CentredClientGeometry(QRect(native(screen.x()), native(screen.y()),
                                                    native(screen.width()), native(screen.height())),
-        client, nativeFrame);
-    return { toolkit(placed.x()), toolkit(placed.y()), toolkit(placed.width()),
-        toolkit(placed.height()) };
+        QSize(native(size.width()), native(size.height())), nativeFrame);
+    return { QPoint(toolkit(placed.x()), toolkit(placed.y())), size };
 }
 
 QPoint CentringRequest(

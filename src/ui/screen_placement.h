@@ -22,8 +22,8 @@ QRect CentredClientGeometry(const QRect &screen, const QSize &client, const QMar
 // size (the toolkit's pixels too) whose frame, of these margins in the
 // window system's pixels, stands centred on the screen; `ratio` is the
 // window system's pixels per toolkit pixel (a scale factor). The client's
-// size and place are found in the window system's pixels and rounded to the
-// toolkit's.
+// size is found in the window system's pixels and rounded to the toolkit's;
+// its place then centres that rounded size, and is rounded too.
 QRect CentredClientGeometry(
     const QRect &screen, const QSize &outer, const QMargins &nativeFrame, qreal ratio);
 
