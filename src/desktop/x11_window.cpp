@@ -56,13 +56,18 @@ MappedFrame MeasureMappedFrame(QWindow *window)
         = TakeReply(xcb_translate_coordinates_reply(connection,
                         xcb_translate_coordinates(connection, client, root, 0, 0), &error),
             error);
-    if (!outer || !inner || !origin)
+    const auto attributes = TakeReply(xcb_get_window_attributes_reply(connection,
+                                          xcb_get_window_attributes(connection, client), &error),
+        error);
+    if (!outer || !inner || !origin || !attributes)
         return {};
     // A window's position is its border's outer corner in its parent.
     const int outerRight = outer->x + outer->width + 2 * outer->border_width;
     const int outerBottom = outer->y + outer->height + 2 * outer->border_width;
     MappedFrame frame;
     frame.isFramed = top != client;
+    frame.isViewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    frame.frame = top;
     frame.margins = QMargins(origin->dst_x - outer->x, origin->dst_y - outer->y,
         outerRight - (origin->dst_x + inner->width), outerBottom - (origin->dst_y + inner->height));
     frame.clientOrigin = QPoint(origin->dst_x, origin->dst_y);

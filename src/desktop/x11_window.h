@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <qwindowdefs.h>
 
 class QWindow;
 
@@ -18,13 +19,18 @@ namespace rozvinka {
 // included) to its client area, and where the client area begins on the
 // screen, in the X server's pixels. isFramed is false where the window stands
 // alone on the root, as without a window manager or after the window manager
-// has gone; its margins are then only the window's own border.
+// has gone; its margins are then only the window's own border. `frame` is
+// the window's ancestor that is a child of the root (the window itself when
+// unframed); isViewable, whether the window is mapped with all its
+// ancestors.
 struct MappedFrame
 {
     bool isFramed = false;
+    bool isViewable = false;
     QMargins margins;
     QPoint clientOrigin;
     QSize clientSize;
+    WId frame = 0;
 };
 MappedFrame MeasureMappedFrame(QWindow *window);
 

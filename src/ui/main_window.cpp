@@ -3,13 +3,15 @@
 
 #include "commands/new_input.h"
 #include "commands/ok_command.h"
+#include "desktop/frame_request.h"
+#include "desktop/window_placement.h"
 #include "desktop/window_retirement.h"
+#include "desktop/x11_window.h"
 #include "model/tracing.h"
 #include "shell/window_layout.h"
 #include "ui/auto_scroll.h"
 #include "ui/controls.h"
 #include "ui/design_font.h"
-#include "ui/first_show.h"
 #include "ui/handler_guard.h"
 #include "ui/image_area.h"
 #include "ui/screen_placement.h"
@@ -52,8 +54,13 @@ MainWindow::MainWindow(CurveState &state, int dotsPerInch)
     // is asked for that frame now and answers while the controls are made.
     resize(OuterSize);
     move(InitialPosition(QGuiApplication::primaryScreen()->virtualGeometry().size()));
-    m_firstShow = new FirstShow(this, OuterSize);
-    m_firstShow->ask();
+    if (FrameRequest::isPossible()) {
+        // The native window, unmapped, with its type and decoration hints:
+        // they tell the window manager which frame it would give it.
+        winId();
+        m_frameRequest = new FrameRequest(this);
+        m_frameRequest->ask(windowHandle(), WindowPlacement::AnswerDeadline);
+    }
     createControls();
     wireEvents();
     // Every control on the window itself scrolls; those in the group box go with it.
@@ -220,7 +227,29 @@ void MainWindow::showAtItsPlace()
     // window is made here where no window manager was asked for its frame.
     winId();
     PrepareBoxFrame(this);
-    m_firstShow->show();
+    // Placed with the frame if the window manager has told it by now (one
+    // round trip to the X server, no waiting for the window manager), so
+    // that the window is mapped at its place and size and painted once.
+    // Otherwise it is shown as it stands and brought there once the frame
+    // is seen (see showEvent()).
+    if (m_frameRequest) {
+        m_frameRequest->finishNow();
+        if (const QMargins frame = m_frameRequest->margins(); !frame.isNull())
+            setGeometry(centredClientGeometry(frame));
+    }
+    show();
+    // The window manager gets the map now, and maps the window while the
+    // program goes on.
+    SendRequestsNow();
+}
+
+QRect MainWindow::centredClientGeometry(const QMargins &nativeFrame) const
+{
+    // The client's own geometry: once the native window exists, the toolkit
+    // no longer turns a frame position into the client's by itself.
+    return CentredClientGeometry(
+        QRect(QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().size()), OuterSize,
+        nativeFrame, devicePixelRatioF());
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -232,7 +261,11 @@ void MainWindow::showEvent(QShowEvent *event)
     // Without a window manager nobody else gives the new window the keyboard
     // focus; with one, this asks for what it does anyway.
     activateWindow();
-    m_firstShow->shown();
+    // With the window manager's frame, the window is to stand centred at
+    // its design outer size.
+    auto *placement = new WindowPlacement(windowHandle(),
+        { [this](const QMargins &frame) { return centredClientGeometry(frame); }, true });
+    placement->shown();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

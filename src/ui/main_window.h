@@ -18,7 +18,7 @@ class QTimer;
 namespace rozvinka {
 
 class AutoScroller;
-class FirstShow;
+class FrameRequest;
 class EntryField;
 class ImageArea;
 class PushButton;
@@ -41,7 +41,7 @@ public:
     // never above or left of its origin.
     static QPoint InitialPosition(const QSize &desktop);
     // Shows the window for the first time, with the window manager's frame
-    // around it at its design outer size, centred (see FirstShow).
+    // around it at its design outer size, centred.
     void showAtItsPlace();
 
     // The extent of the visible controls, beyond which the window scrolls.
@@ -77,6 +77,9 @@ private:
     // No does.
     bool confirmClose();
     QString describeImage() const;
+    // The client geometry, in the toolkit's pixels, that centres the window
+    // with a frame of these margins (the window system's pixels).
+    QRect centredClientGeometry(const QMargins &nativeFrame) const;
 
     // The controls, each named after itself (objectName) for assistive
     // technology and the tests.
@@ -104,7 +107,9 @@ private:
     DesignScale m_scale;
     AutoScroller *m_scroller = nullptr;
     bool m_wasActivated = false;
-    FirstShow *m_firstShow = nullptr;
+    // The frame asked for as the window is made; null where no window
+    // manager says it tells frames ahead.
+    FrameRequest *m_frameRequest = nullptr;
     bool m_wasShown = false;
     CloseProtocol m_close;
 };

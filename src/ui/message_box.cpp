@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/message_box.h"
 
+#include "desktop/window_placement.h"
 #include "desktop/x11_window.h"
 #include "ui/design_font.h"
 #include "ui/screen_placement.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 namespace rozvinka {
@@ -42,14 +44,6 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
     setWindowTitle(title);
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
-    // Some window managers finish the frame only after the first expose: the
-    // placement is looked at a moment later, and again a while after.
-    m_placementSettles.setSingleShot(true);
-    connect(&m_placementSettles, &QTimer::timeout, this, [this] {
-        checkPlacement(true);
-        if (++m_placementChecks < std::ssize(PlacementSettleTimes))
-            m_placementSettles.start(PlacementSettleTimes[m_placementChecks]);
-    });
 
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -136,11 +130,6 @@ void MessageBox::reject()
 
 void MessageBox::done(int result)
 {
-    // Settled by now, the box tells the next one how it was placed.
-    if (isVisible()) {
-        m_placementSettles.stop();
-        checkPlacement(false);
-    }
     if (!m_retirement.isActive()) {
         QDialog::done(result);
         return;
@@ -230,31 +219,34 @@ void MessageBox::askAt(const QPoint &origin)
     setGeometry(QRect(position, size()));
 }
 
-void MessageBox::checkPlacement(bool mayMove)
+void MessageBox::followPlacement()
 {
-    if (!m_askedOrigin)
-        return;
-    const MappedFrame mapped = MeasureMappedFrame(windowHandle());
-    if (!mapped.isFramed)
-        return;
+    // Centred with the frame it is seen to get; the size is the box's own.
+    auto *placement = new WindowPlacement(windowHandle(),
+        { [this](const QMargins &frame) {
+             const QPoint origin = centringRequest({ frame, QPoint() });
+             const qreal ratio = devicePixelRatioF();
+             return QRect(
+                 qRound(origin.x() / ratio), qRound(origin.y() / ratio), width(), height());
+         },
+            false });
     // What the window manager did is what it will do with the next box: the
     // frame it gave, and how far from where it was asked it put the client
-    // as it mapped it (fvwm, by 9 pixels; a mapped window it moves as asked).
-    if (m_timesAskedAgain == 0)
-        m_mapDisplacement = mapped.clientOrigin - *m_askedOrigin;
-    // One that was put far from where it was asked was placed by a rule of
-    // the window manager's own, which stands, and tells nothing of where
-    // the next box should be asked to stand.
-    const bool isPlacedByOwnRule = m_mapDisplacement.manhattanLength() > OwnRuleDistance;
-    QWidget *owner = parentWidget();
-    BoxFrame::learn(owner ? owner->windowHandle() : nullptr,
-        { mapped.margins, isPlacedByOwnRule ? QPoint() : m_mapDisplacement });
-    // A box off the centre is asked again, at most twice.
-    const QPoint centred = centringRequest({ mapped.margins, QPoint() });
-    if (!mayMove || isPlacedByOwnRule || mapped.clientOrigin == centred || m_timesAskedAgain >= 2)
-        return;
-    ++m_timesAskedAgain;
-    askAt(centred);
+    // as it mapped it (fvwm, by 9 pixels; a mapped window it moves as
+    // asked). A box put far from where it was asked was placed by a rule of
+    // the window manager's own, which tells nothing of where the next box
+    // should be asked to stand.
+    connect(placement, &WindowPlacement::framed, this,
+        [this](const MappedFrame &mapped, const QPoint &displacement) {
+            if (!m_askedOrigin)
+                return;
+            const bool isOwnRule
+                = displacement.manhattanLength() > WindowPlacement::OwnRuleDistance;
+            QWidget *owner = parentWidget();
+            BoxFrame::learn(owner ? owner->windowHandle() : nullptr,
+                { mapped.margins, isOwnRule ? QPoint() : displacement });
+        });
+    placement->shown();
 }
 
 QPushButton *MessageBox::run()
@@ -280,7 +272,8 @@ void MessageBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_retirement.reset();
-    m_timesAskedAgain = 0;
+    if (windowHandle() && !windowHandle()->findChild<WindowPlacement *>())
+        followPlacement();
     // The box takes the keyboard itself: a compositor may leave it with the
     // owner, whose input the box blocks, and then no key would reach anyone.
     // Where no window manager runs, the focus can only be given once the box
@@ -312,8 +305,6 @@ bool MessageBox::eventFilter(QObject *watched, QEvent *event)
         && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         TakeKeyboardFocus(windowHandle());
-        m_placementChecks = 0;
-        m_placementSettles.start(PlacementSettleTimes[0]);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
-#include <QTimer>
 
 #include <chrono>
 #include <optional>
@@ -81,10 +80,9 @@ private:
     QPoint centringRequest(const BoxFrame::Placement &placement) const;
     // Asks for the client area there.
     void askAt(const QPoint &origin);
-    // Once the window manager has framed and mapped the box: what it did is
-    // kept for the next boxes, and a box that stands off the centre is asked
-    // again to stand there, if it may be moved.
-    void checkPlacement(bool mayMove);
+    // Brings the box, once shown, to stand centred with the frame it gets,
+    // and tells what it got to the next boxes.
+    void followPlacement();
     // The retirement has let the box go: it hides, as a dialog that closes.
     void hideRetired();
 
@@ -97,24 +95,12 @@ private:
     QPushButton *m_escape = nullptr;
     QPushButton *m_clicked = nullptr;
     WindowRetirement m_retirement { [this] { hideRetired(); } };
-    // Where the client area was last asked to be, in the X server's pixels;
-    // none where no window manager frames the box.
+    // Where the client area was asked to be for the map, in the X server's
+    // pixels; none where no window manager frames the box.
     std::optional<QPoint> m_askedOrigin;
-    int m_timesAskedAgain = 0;
-    QPoint m_mapDisplacement;
-    QTimer m_placementSettles;
-    int m_placementChecks = 0;
-    // Farther from where it was asked, in the server's pixels, a box was
-    // placed by a rule of the window manager's own: a dialog centred on its
-    // parent, a tiling manager's floating layer.
-    static constexpr int OwnRuleDistance = 64;
     // How long after the box has gone the owner waits for the window
     // manager to give it the keyboard.
     static constexpr std::chrono::milliseconds FocusPatience { 200 };
-    // When, after its first expose, the box's placement is looked at.
-    static constexpr std::chrono::milliseconds PlacementSettleTimes[] {
-        std::chrono::milliseconds(250), std::chrono::milliseconds(1000)
-    };
 };
 
 } // namespace rozvinka

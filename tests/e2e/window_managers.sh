@@ -122,9 +122,10 @@ x.XCloseDisplay(display)' || stop "the focus could not be dropped"
 minimised)
     xdotool windowminimize "$window"
     wait_gone "$window" || stop "the window could not be minimised"
-    # The program checks its map every 250 ms: asleep for twice as long,
-    # it has checked, and what the check did is seen.
-    wait_for_idle "$pid" 0.5 || stop "the program did not settle"
+    # An unmapped window's map is asked for again once a second at most:
+    # asleep for over twice as long, the program has looked, and what it
+    # did is seen.
+    wait_for_idle "$pid" 2.5 || stop "the program did not settle"
     is_gone "$window" || fail "the minimised window came back by itself"
     wmctrl -i -a "$window"
     wait_until is_viewable "$window" || stop "the window was not restored"
