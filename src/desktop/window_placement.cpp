@@ -170,7 +170,11 @@ void WindowPlacement::weigh()
     // ends with; each such wait counts as a request.
     const QMargins &margins = mapped.margins;
     if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0) {
-        if (!m_deadline.isActive() && ++m_placeRequests <= PlaceRequests)
+        if (m_deadline.isActive())
+            return;
+        if (++m_placeRequests > PlaceRequests)
+            enter(State::OwnRule);
+        else
             m_deadline.start(AnswerDeadline);
         return;
     }

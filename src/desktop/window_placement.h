@@ -61,6 +61,7 @@ public:
                  // parent), or kept it where it was asked to leave: that stands
         Unmanaged, // no window manager frames it: where the toolkit put it stands
     };
+    Q_ENUM(State)
 
     struct Goal
     {

@@ -5,6 +5,7 @@
 // are taken whenever they come, and the boxes' frame follows it.
 #include "desktop/box_frame.h"
 #include "desktop/frame_request.h"
+#include "played_window_manager.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -18,121 +19,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 using namespace rozvinka;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A window manager as far as frames go, on its own connection: it redirects
-// the root's substructure (so it receives the requests sent there), says it
-// runs and what it supports when told to, and answers with the frame it is
-// given. It takes back what it set on the root as it goes.
-class PlayedWindowManager
-{
-public:
-    PlayedWindowManager()
-        : m_connection(xcb_connect(nullptr, nullptr))
-        , m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root)
-        , m_request(intern("_NET_REQUEST_FRAME_EXTENTS"))
-        , m_extents(intern("_NET_FRAME_EXTENTS"))
-        , m_supported(intern("_NET_SUPPORTED"))
-        , m_check(intern("_NET_SUPPORTING_WM_CHECK"))
-    {
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
-        xcb_generic_error_t *error = xcb_request_check(m_connection,
-            xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask));
-        m_isRedirecting = !error;
-        std::free(error);
-    }
-    ~PlayedWindowManager()
-    {
-        xcb_delete_property(m_connection, m_root, m_check);
-        xcb_delete_property(m_connection, m_root, m_supported);
-        xcb_disconnect(m_connection);
-    }
-    PlayedWindowManager(const PlayedWindowManager &) = delete;
-    PlayedWindowManager &operator=(const PlayedWindowManager &) = delete;
-
-    bool isRedirecting() const { return m_isRedirecting; }
-    xcb_window_t root() const { return m_root; }
-    xcb_atom_t frameAtom() const { return m_extents; }
-    xcb_atom_t checkAtom() const { return m_check; }
-
-    // EWMH's sign of a running window manager: the root names a window
-    // that names itself.
-    void sayRunning()
-    {
-        const xcb_window_t check = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, check, m_root, -1, -1, 1, 1, 0,
-            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        for (const xcb_window_t window : { check, m_root })
-            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_check,
-                XCB_ATOM_WINDOW, 32, 1, &check);
-        xcb_flush(m_connection);
-    }
-    void sayItAnswersFrameRequests()
-    {
-        const xcb_atom_t supported[] { m_request, m_extents };
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, m_supported, XCB_ATOM_ATOM,
-            32, 2, supported);
-        xcb_flush(m_connection);
-    }
-    void setFrame(xcb_window_t window, const QMargins &frame)
-    {
-        const uint32_t extents[] { uint32_t(frame.left()), uint32_t(frame.right()),
-            uint32_t(frame.top()), uint32_t(frame.bottom()) };
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_extents,
-            XCB_ATOM_CARDINAL, 32, 4, extents);
-        xcb_flush(m_connection);
-    }
-
-    // The window of the next frame request that reaches it within `patience`,
-    // read on its own connection alone: the program's event loop does not
-    // run meanwhile, so only what the program itself sent can arrive.
-    std::optional<xcb_window_t> nextRequest(std::chrono::milliseconds patience)
-    {
-        const auto end = std::chrono::steady_clock::now() + patience;
-        for (;;) {
-            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-                std::optional<xcb_window_t> asked;
-                if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
-                    const auto *message = reinterpret_cast<xcb_client_message_event_t *>(event);
-                    if (message->type == m_request)
-                        asked = message->window;
-                }
-                std::free(event);
-                if (asked)
-                    return asked;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                end - std::chrono::steady_clock::now());
-            if (left <= 0ms)
-                return std::nullopt;
-            pollfd connection { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
-            poll(&connection, 1, static_cast<int>(left.count()));
-        }
-    }
-
-private:
-    xcb_atom_t intern(const char *name)
-    {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(m_connection,
-            xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    }
-
-    xcb_connection_t *m_connection;
-    xcb_window_t m_root;
-    xcb_atom_t m_request;
-    xcb_atom_t m_extents;
-    xcb_atom_t m_supported;
-    xcb_atom_t m_check;
-    bool m_isRedirecting = false;
-};
 
 // Whether the program's own event loop has handled a change of one
 // property of one window.
@@ -275,6 +168,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(boxFrame->state(), BoxFrame::State::Told, 2000);
         QCOMPARE(BoxFrame::expectedFor(&owner).frame, Frame);
         QCOMPARE(BoxFrame::expectedFor(&owner).displacement, QPoint());
+    }
+
+    // What was told or learnt under one window manager is dropped when
+    // another takes its place: the next box expects the new one's frame.
+    void boxFrameFollowsAReplacedManager()
+    {
+        QWindow owner;
+        owner.create();
+        const auto answerProbes = [](PlayedWindowManager &manager, const QMargins &frame) {
+            auto *answering = new QTimer;
+            QObject::connect(answering, &QTimer::timeout, [&manager, frame] {
+                if (const std::optional<xcb_window_t> probe = manager.nextRequest(0ms))
+                    manager.setFrame(*probe, frame);
+            });
+            answering->start(5);
+            return std::unique_ptr<QTimer>(answering);
+        };
+        const QMargins otherFrame(1, 30, 2, 4);
+        BoxFrame *boxFrame = nullptr;
+        {
+            PlayedWindowManager first;
+            QVERIFY2(first.isRedirecting(), "another window manager runs");
+            first.sayRunning();
+            first.sayItAnswersFrameRequests();
+            const auto answering = answerProbes(first, Frame);
+            BoxFrame::prepare(&owner, Qt::Dialog);
+            boxFrame = BoxFrame::of(&owner);
+            QTRY_COMPARE_WITH_TIMEOUT(boxFrame->state(), BoxFrame::State::Told, 2000);
+            QCOMPARE(BoxFrame::expectedFor(&owner).frame, Frame);
+            BoxFrame::learn(&owner, { Frame, QPoint(9, 4) });
+            QCOMPARE(BoxFrame::expectedFor(&owner).displacement, QPoint(9, 4));
+        }
+        PlayedWindowManager second;
+        QVERIFY2(second.isRedirecting(), "the first window manager is still there");
+        const auto answering = answerProbes(second, otherFrame);
+        second.sayRunning();
+        second.sayItAnswersFrameRequests();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxFrame::expectedFor(&owner).frame, otherFrame, 2000);
+        QCOMPARE(BoxFrame::expectedFor(&owner).displacement, QPoint());
+        QCOMPARE(boxFrame->state(), BoxFrame::State::Told);
     }
 };
 
