@@ -118,6 +118,33 @@ private slots:
         QCOMPARE(ends, 1);
     }
 
+    // Only a frame of this window answers, and only one that is not empty:
+    // all zeros, or another window's frame, leave the request asked.
+    void onlyThisWindowsFrameAnswers()
+    {
+        PlayedWindowManager manager;
+        QVERIFY2(manager.isRedirecting(), "another window manager runs");
+        QWindow window;
+        window.create();
+        QWindow other;
+        other.create();
+        FrameRequest request;
+        request.ask(&window, 5s);
+        const std::optional<xcb_window_t> asked = manager.nextRequest(1s);
+        QVERIFY2(asked, "no request reached the window manager");
+        PropertyWatch change(*asked, manager.frameAtom());
+        PropertyWatch otherChange(xcb_window_t(other.winId()), manager.frameAtom());
+        manager.setFrame(*asked, QMargins());
+        manager.setFrame(xcb_window_t(other.winId()), Frame);
+        QTRY_VERIFY(change.isSeen && otherChange.isSeen);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(request.state(), FrameRequest::State::Asked);
+        manager.setFrame(*asked, Frame);
+        QTRY_COMPARE(request.state(), FrameRequest::State::Answered);
+        QCOMPARE(request.margins(), Frame);
+    }
+
     // A frame already on the window when the request is made (its change
     // handled before anyone watched for it) is the answer, found once the
     // patience is over.
