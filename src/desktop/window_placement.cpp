@@ -47,20 +47,26 @@ WindowPlacement::WindowPlacement(QWindow *window, Goal goal)
     connect(&m_deadline, &QTimer::timeout, this, &WindowPlacement::deadlinePassed);
     // No base size: the toolkit would otherwise tell the window manager one
     // of -1 (times the scale factor) beside its size increment, from which
-    // fluxbox at a scale factor at times makes the window 65534 pixels square.
-    if (!window->baseSize().isValid())
+    // fluxbox at a scale factor at times makes the window 65534 pixels
+    // square. Size hints are X11's; elsewhere the toolkit warns of them.
+    if (m_session && !window->baseSize().isValid())
         window->setBaseSize(QSize(0, 0));
 }
 
 WindowPlacement::~WindowPlacement()
 {
-    if (m_isShown && !isSettled() && m_session)
+    if (m_isShown && isFollowing() && m_session)
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 bool WindowPlacement::isSettled() const
 {
     return m_state == State::Standing || m_state == State::OwnRule || m_state == State::Unmanaged;
+}
+
+bool WindowPlacement::isFollowing() const
+{
+    return !isSettled() || (m_state == State::Standing && m_goal.keepsToFrame);
 }
 
 void WindowPlacement::shown()
@@ -88,13 +94,13 @@ void WindowPlacement::shown()
 
 void WindowPlacement::enter(State state, std::chrono::milliseconds deadline)
 {
-    const bool wasSettled = isSettled();
+    const bool wasFollowing = isFollowing();
     m_state = state;
     if (deadline.count() > 0)
         m_deadline.start(deadline);
     else
         m_deadline.stop();
-    if (isSettled() && !wasSettled) {
+    if (wasFollowing && !isFollowing()) {
         if (m_session)
             QCoreApplication::instance()->removeNativeEventFilter(this);
         else
@@ -108,6 +114,15 @@ bool WindowPlacement::nativeEventFilter(const QByteArray &type, void *message, q
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     const auto client = static_cast<xcb_window_t>(m_window->winId());
+    // A window that stands follows only its frame: anything else that
+    // moves it now is the user's.
+    if (m_state == State::Standing) {
+        const auto *change = as<xcb_property_notify_event_t>(event);
+        if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && change->window == client
+            && change->atom == m_session->atom(X11Session::Atom::FrameExtents))
+            weighSoon();
+        return false;
+    }
     switch (event->response_type & 0x7F) {
     case XCB_MAP_NOTIFY:
         if (as<xcb_map_notify_event_t>(event)->window == client)
@@ -153,7 +168,7 @@ void WindowPlacement::weighSoon()
 void WindowPlacement::weigh()
 {
     m_isWeighDue = false;
-    if (!m_isShown || isSettled() || !m_session)
+    if (!m_isShown || !isFollowing() || !m_session)
         return;
     const MappedFrame mapped = MeasureMappedFrame(m_window);
     // Not mapped yet, or minimised: the map's deadline stands, and the next

@@ -70,6 +70,13 @@ public:
         std::function<QRect(const QMargins &frame)> clientFor;
         // Whether the goal's size is asked for too, or the window keeps its own.
         bool fitsSize = false;
+        // Whether a window that stands is placed again when the window
+        // manager changes its frame (fluxbox drops a box's bottom handle a
+        // moment after the map): for a box, which the user neither resizes
+        // nor maximises, and which lives briefly. The main window is left
+        // alone once it stands, so that a window manager that drops the
+        // frame of a maximised window keeps it maximised.
+        bool keepsToFrame = false;
     };
 
     // How long each request may take before it is asked again, and how
@@ -99,6 +106,8 @@ public:
     // Whether the policy is done: the window stands, by the goal, the
     // window manager's rule or the toolkit's.
     bool isSettled() const;
+    // Whether what the window system reports is still weighed.
+    bool isFollowing() const;
     // Where the client area was asked to be for the map, in the window
     // system's pixels.
     QRect askedAtMap() const { return m_askedAtMap; }

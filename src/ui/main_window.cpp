@@ -264,7 +264,7 @@ void MainWindow::showEvent(QShowEvent *event)
     // With the window manager's frame, the window is to stand centred at
     // its design outer size.
     auto *placement = new WindowPlacement(windowHandle(),
-        { [this](const QMargins &frame) { return centredClientGeometry(frame); }, true });
+        { [this](const QMargins &frame) { return centredClientGeometry(frame); }, true, false });
     placement->shown();
 }
 

@@ -229,7 +229,7 @@ void MessageBox::followPlacement()
              return QRect(
                  qRound(origin.x() / ratio), qRound(origin.y() / ratio), width(), height());
          },
-            false });
+            false, true });
     // What the window manager did is what it will do with the next box: the
     // frame it gave, and how far from where it was asked it put the client
     // as it mapped it (fvwm, by 9 pixels; a mapped window it moves as

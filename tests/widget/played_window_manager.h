@@ -170,6 +170,27 @@ public:
         return found == m_clients.end() ? nullptr : &found->second;
     }
 
+    // Gives a managed client another frame, the client staying where it
+    // stands on the screen.
+    void reframe(xcb_window_t window, const QMargins &frame)
+    {
+        Client &client = m_clients[window];
+        m_managing->frame = frame;
+        const QRect outer = client.client.marginsAdded(frame);
+        const uint32_t frameValues[] { uint32_t(outer.x()), uint32_t(outer.y()),
+            uint32_t(outer.width()), uint32_t(outer.height()) };
+        xcb_configure_window(m_connection, client.frame,
+            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                | XCB_CONFIG_WINDOW_HEIGHT,
+            frameValues);
+        const uint32_t inFrame[] { uint32_t(frame.left()), uint32_t(frame.top()) };
+        xcb_configure_window(m_connection, client.inner != XCB_WINDOW_NONE ? client.inner : window,
+            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, inFrame);
+        setFrame(window, frame);
+        tellClient(window, client.client);
+        xcb_flush(m_connection);
+    }
+
 private:
     std::optional<xcb_window_t> frameRequestIn(const xcb_generic_event_t *event) const
     {

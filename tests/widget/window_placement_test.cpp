@@ -147,7 +147,7 @@ private slots:
         WindowPlacement placement(&window,
             { [root, fitsSize](
                   const QMargins &frame) { return centredClient(root, frame, fitsSize); },
-                fitsSize });
+                fitsSize, !fitsSize });
         std::optional<QPoint> displacement;
         connect(&placement, &WindowPlacement::framed, this,
             [&displacement](const MappedFrame &, const QPoint &seen) { displacement = seen; });
@@ -185,13 +185,58 @@ private slots:
         QCOMPARE(client->configuresAfterMap, requests);
     }
 
+    // When the window manager changes the frame of a window that stands
+    // (fluxbox drops a box's bottom handle after the map), a box is placed
+    // again with the new frame; the main window, which the user may have
+    // maximised, is not.
+    void newFrameAfterTheWindowStands_data()
+    {
+        QTest::addColumn<bool>("fitsSize");
+        QTest::newRow("box") << false;
+        QTest::newRow("main window") << true;
+    }
+    void newFrameAfterTheWindowStands()
+    {
+        QFETCH(bool, fitsSize);
+        Managing managing;
+        managing.frame = Frame;
+        Scene scene(managing);
+        QVERIFY2(scene.manager.isRedirecting(), "another window manager runs");
+        const QSize root = scene.manager.rootSize();
+        QWindow window;
+        window.setGeometry(centredClient(root, Frame, fitsSize));
+        window.create();
+        WindowPlacement placement(&window,
+            { [root, fitsSize](
+                  const QMargins &frame) { return centredClient(root, frame, fitsSize); },
+                fitsSize, !fitsSize });
+        window.show();
+        placement.shown();
+        QTRY_COMPARE(placement.state(), State::Standing);
+        const QMargins handleless(Frame.left(), Frame.top(), Frame.right(), 0);
+        scene.manager.reframe(xcb_window_t(window.winId()), handleless);
+        const QRect placedAgain = centredClient(root, handleless, fitsSize);
+        const auto stands = [&window] {
+            const MappedFrame mapped = MeasureMappedFrame(&window);
+            return QRect(mapped.clientOrigin, mapped.clientSize);
+        };
+        if (!fitsSize) {
+            QTRY_COMPARE(stands(), placedAgain);
+            QTRY_COMPARE(placement.state(), State::Standing);
+            return;
+        }
+        QTest::qWait(200);
+        QCOMPARE(stands(), centredClient(root, Frame, fitsSize));
+    }
+
     // Without a window manager the window stands where it was put, and the
     // policy ends once the wait for a frame is over.
     void unmanagedWithoutWindowManager()
     {
         QWindow window;
         window.setGeometry(QRect(QPoint(10, 20), Outer));
-        WindowPlacement placement(&window, { [](const QMargins &) { return QRect(); }, true });
+        WindowPlacement placement(
+            &window, { [](const QMargins &) { return QRect(); }, true, false });
         window.show();
         placement.shown();
         QTRY_COMPARE_WITH_TIMEOUT(placement.state(), State::Unmanaged, 5000);
