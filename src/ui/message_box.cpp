@@ -281,6 +281,9 @@ void MessageBox::showEvent(QShowEvent *event)
     activateWindow();
     if (windowHandle())
         windowHandle()->installEventFilter(this);
+    // Every key on its way to the box, the window's and its buttons' alike.
+    m_freshKeys = FreshKeys();
+    QCoreApplication::instance()->installEventFilter(this);
     // A screen reader announces it.
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
@@ -299,8 +302,23 @@ void MessageBox::changeEvent(QEvent *event)
         TakeKeyboardFocusLeftWithNobody(windowHandle());
 }
 
+void MessageBox::hideEvent(QHideEvent *event)
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
 bool MessageBox::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
+        && QApplication::activeModalWidget() == this) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (key->isAutoRepeat() && !m_freshKeys.admitsRepeat(key->key()))
+            return true;
+        if (!key->isAutoRepeat() && type == QEvent::KeyPress)
+            m_freshKeys.notePress(key->key());
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose
         && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);

@@ -3,6 +3,7 @@
 
 #include "desktop/box_frame.h"
 #include "desktop/window_retirement.h"
+#include "shell/fresh_keys.h"
 
 #include <QDialog>
 #include <QList>
@@ -70,6 +71,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -98,6 +100,9 @@ private:
     // Where the client area was asked to be for the map, in the X server's
     // pixels; none where no window manager frames the box.
     std::optional<QPoint> m_askedOrigin;
+    // The keys pressed since the box opened: the repeats of one held since
+    // before are not the user's answer.
+    FreshKeys m_freshKeys;
     // How long after the box has gone the owner waits for the window
     // manager to give it the keyboard.
     static constexpr std::chrono::milliseconds FocusPatience { 200 };

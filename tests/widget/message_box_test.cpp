@@ -71,6 +71,33 @@ private slots:
         QTRY_COMPARE(window->isVisible(), !closes);
     }
 
+    // The repeats of a key held since before a box opened (Enter held on
+    // Konec) neither press its button nor close it; a fresh press does.
+    void heldKeyDoesNotAnswer()
+    {
+        CurveState state;
+        auto window = makeWindow(state);
+        bool stayedOpen = false;
+        BoxCloser closer(
+            [&](MessageBox *box) {
+                // As the window system delivers them, to the box's window.
+                for (int repeat = 0; repeat < 5; ++repeat)
+                    for (const QEvent::Type type : { QEvent::KeyRelease, QEvent::KeyPress }) {
+                        QKeyEvent key(
+                            type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                        QCoreApplication::sendEvent(box->windowHandle(), &key);
+                    }
+                QCoreApplication::processEvents();
+                stayedOpen = box->isVisible();
+            },
+            Qt::Key_Escape);
+        QTest::mouseClick(Controls(*window).quitButton, Qt::LeftButton);
+        QTRY_VERIFY(closer.hasSeenBox());
+        QTRY_VERIFY(QApplication::topLevelWidgets().size() == 1);
+        QVERIFY2(stayedOpen, "the repeats of a held key closed the box");
+        QVERIFY2(window->isVisible(), "the repeats of a held key answered Yes");
+    }
+
     void accessLetterPressesVisibly_data()
     {
         QTest::addColumn<int>("modifiers");
