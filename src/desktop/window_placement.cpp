@@ -214,19 +214,27 @@ void WindowPlacement::weighFramed(const MappedFrame &mapped)
     if (!m_goal.fitsSize)
         goal.setSize(mapped.clientSize);
     const QRect stands(mapped.clientOrigin, mapped.clientSize);
-    const bool isAwaitingAnswer
+    const bool isAnswerOut
         = (m_state == State::Asked || m_state == State::AskedAgain) && m_deadline.isActive();
-    if (stands == goal)
-        enter(State::Standing);
-    else if (isOwnRule(mapped, goal))
+    // An answer still out is for the goal as it was asked; where the frame
+    // has changed since (fluxbox builds a box's frame as it maps it), that
+    // answer would still move a window that stands at the new goal now.
+    const bool isAnswerOutForAnotherGoal = isAnswerOut && m_lastAsked != goal;
+    if (stands == goal) {
+        if (isAnswerOutForAnotherGoal && m_placeRequests < PlaceRequests)
+            ask(goal);
+        else
+            enter(State::Standing);
+    } else if (isOwnRule(mapped, goal)) {
         enter(State::OwnRule);
-    else if (isAwaitingAnswer) {
+    } else if (isAnswerOut && !isAnswerOutForAnotherGoal) {
         // The answer may still come: it is weighed as it does, or at the
         // deadline.
-    } else if (m_placeRequests >= PlaceRequests)
+    } else if (m_placeRequests >= PlaceRequests) {
         enter(State::OwnRule);
-    else
+    } else {
         ask(goal);
+    }
     emit framed(mapped, m_displacementAtMap);
 }
 

@@ -136,6 +136,8 @@ public:
         bool answersFrameRequests = true;
         int mapsToDrop = 0;
         int configuresToDrop = 0;
+        // Requests of managed clients wait until released.
+        bool holdsConfigures = false;
     };
     void manage(const Managing &managing) { m_managing = managing; }
 
@@ -170,6 +172,19 @@ public:
         return found == m_clients.end() ? nullptr : &found->second;
     }
 
+    // The requests held so far, and their answer now, in order.
+    int heldRequests() const { return int(m_held.size()); }
+    void releaseHeld()
+    {
+        m_managing->holdsConfigures = false;
+        const std::vector<xcb_configure_request_event_t> held = std::move(m_held);
+        m_held.clear();
+        for (const xcb_configure_request_event_t &request : held) {
+            --m_clients[request.window].configuresAfterMap;
+            configureRequested(request);
+        }
+    }
+
     // Gives a managed client another frame, the client staying where it
     // stands on the screen.
     void reframe(xcb_window_t window, const QMargins &frame)
@@ -177,12 +192,7 @@ public:
         Client &client = m_clients[window];
         m_managing->frame = frame;
         const QRect outer = client.client.marginsAdded(frame);
-        const uint32_t frameValues[] { uint32_t(outer.x()), uint32_t(outer.y()),
-            uint32_t(outer.width()), uint32_t(outer.height()) };
-        xcb_configure_window(m_connection, client.frame,
-            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
-                | XCB_CONFIG_WINDOW_HEIGHT,
-            frameValues);
+        configure(client.frame, outer);
         const uint32_t inFrame[] { uint32_t(frame.left()), uint32_t(frame.top()) };
         xcb_configure_window(m_connection, client.inner != XCB_WINDOW_NONE ? client.inner : window,
             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, inFrame);
@@ -313,6 +323,10 @@ private:
         }
         Client &client = found->second;
         ++client.configuresAfterMap;
+        if (m_managing->holdsConfigures) {
+            m_held.push_back(request);
+            return;
+        }
         if (m_managing->configuresToDrop > 0) {
             --m_managing->configuresToDrop;
             return;
@@ -332,12 +346,7 @@ private:
         }
         const QMargins &frame = m_managing->frame;
         const QRect outer = wanted.marginsAdded(frame);
-        const uint32_t frameValues[] { uint32_t(outer.x()), uint32_t(outer.y()),
-            uint32_t(outer.width()), uint32_t(outer.height()) };
-        xcb_configure_window(m_connection, client.frame,
-            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
-                | XCB_CONFIG_WINDOW_HEIGHT,
-            frameValues);
+        configure(client.frame, outer);
         const uint32_t size[] { uint32_t(wanted.width()), uint32_t(wanted.height()) };
         if (client.inner != XCB_WINDOW_NONE)
             xcb_configure_window(m_connection, client.inner,
@@ -347,6 +356,16 @@ private:
         client.client = wanted;
         tellClient(request.window, wanted);
         xcb_flush(m_connection);
+    }
+
+    void configure(xcb_window_t window, const QRect &geometry)
+    {
+        const uint32_t values[] { uint32_t(geometry.x()), uint32_t(geometry.y()),
+            uint32_t(geometry.width()), uint32_t(geometry.height()) };
+        xcb_configure_window(m_connection, window,
+            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                | XCB_CONFIG_WINDOW_HEIGHT,
+            values);
     }
 
     // The synthetic configure event by which a reparented client learns
@@ -383,4 +402,5 @@ private:
     bool m_isRedirecting = false;
     std::optional<Managing> m_managing;
     std::map<xcb_window_t, Client> m_clients;
+    std::vector<xcb_configure_request_event_t> m_held;
 };

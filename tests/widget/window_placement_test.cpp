@@ -185,6 +185,40 @@ private slots:
         QCOMPARE(client->configuresAfterMap, requests);
     }
 
+    // A frame that changes while a request for the frame before is still
+    // out (fluxbox, still building a box's frame as it maps it): the window
+    // may stand where the new frame puts it for a moment, but the answer
+    // to the request still comes and moves it. It is asked for the new
+    // place, and ends there.
+    void frameChangedWhileARequestIsOut()
+    {
+        const QMargins building(0, 18, 2, 6);
+        Managing managing;
+        managing.frame = building;
+        managing.holdsConfigures = true;
+        Scene scene(managing);
+        QVERIFY2(scene.manager.isRedirecting(), "another window manager runs");
+        const QSize root = scene.manager.rootSize();
+        QWindow window;
+        window.setGeometry(centredClient(root, Frame, false));
+        window.create();
+        WindowPlacement placement(&window,
+            { [root](const QMargins &frame) { return centredClient(root, frame, false); }, false,
+                true });
+        window.show();
+        placement.shown();
+        QTRY_COMPARE(scene.manager.heldRequests(), 1);
+        scene.manager.reframe(xcb_window_t(window.winId()), Frame);
+        QTRY_COMPARE(scene.manager.heldRequests(), 2);
+        scene.manager.releaseHeld();
+        const auto stands = [&window] {
+            const MappedFrame mapped = MeasureMappedFrame(&window);
+            return QRect(mapped.clientOrigin, mapped.clientSize);
+        };
+        QTRY_COMPARE(placement.state(), State::Standing);
+        QCOMPARE(stands(), centredClient(root, Frame, false));
+    }
+
     // When the window manager changes the frame of a window that stands
     // (fluxbox drops a box's bottom handle after the map), a box is placed
     // again with the new frame; the main window, which the user may have
