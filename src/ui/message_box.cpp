@@ -3,6 +3,7 @@
 
 #include "desktop/window_placement.h"
 #include "desktop/x11_window.h"
+#include "ui/box_title_bar.h"
 #include "ui/design_font.h"
 #include "ui/screen_placement.h"
 
@@ -13,10 +14,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace rozvinka {
@@ -45,8 +48,30 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
 
-    auto *grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    auto *grid = new QGridLayout;
+    if (DrawsOwnTitleBar()) {
+        // Its frame is a line around it, with the title bar at the top. The
+        // flags are set whole: the toolkit drops the frameless hint beside
+        // the title bar's.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(1, 1, 1, 1);
+        column->setSpacing(0);
+        column->setSizeConstraint(QLayout::SetFixedSize);
+        m_titleBar = new BoxTitleBar(title, this);
+        // The close box is a close request, as the window system's is.
+        connect(m_titleBar, &BoxTitleBar::closeClicked, this, &QWidget::close);
+        column->addWidget(m_titleBar);
+        column->addLayout(grid);
+        const QStyle *look = style();
+        grid->setContentsMargins(look->pixelMetric(QStyle::PM_LayoutLeftMargin),
+            look->pixelMetric(QStyle::PM_LayoutTopMargin),
+            look->pixelMetric(QStyle::PM_LayoutRightMargin),
+            look->pixelMetric(QStyle::PM_LayoutBottomMargin));
+    } else {
+        setLayout(grid);
+        grid->setSizeConstraint(QLayout::SetFixedSize);
+    }
     grid->setHorizontalSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
     int textColumn = 0;
     if (icon != Icon::None) {
@@ -75,6 +100,21 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
     m_buttonRow->addStretch();
     m_buttonRow->addStretch();
     grid->addLayout(m_buttonRow, 1, 0, 1, textColumn + 1);
+}
+
+bool MessageBox::DrawsOwnTitleBar()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void MessageBox::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!m_titleBar)
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 QPushButton *MessageBox::addButton(const QString &text)

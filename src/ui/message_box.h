@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace rozvinka {
 
+class BoxTitleBar;
+
 // A title bar with the window menu and a close box; no minimise or maximise box.
 constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -38,6 +40,10 @@ public:
     enum class Icon { None, Question, Critical };
 
     MessageBox(QWidget *owner, const QString &title, Icon icon, const QString &text);
+
+    // Whether boxes draw their own title bar: where the toolkit would draw
+    // one (Wayland), it would offer minimise and maximise and cut the title.
+    static bool DrawsOwnTitleBar();
 
     // Makes assistive technology read boxes as alerts (message_box_accessible.cpp).
     static void installAccessibility();
@@ -72,6 +78,7 @@ protected:
     void reject() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -89,6 +96,8 @@ private:
     void hideRetired();
 
     Icon m_icon;
+    // Null where the window system draws the title bar.
+    BoxTitleBar *m_titleBar = nullptr;
     QLabel *m_text = nullptr;
     // The buttons, centred between two stretches.
     QHBoxLayout *m_buttonRow = nullptr;

@@ -98,6 +98,39 @@ private slots:
         QVERIFY2(window->isVisible(), "the repeats of a held key answered Yes");
     }
 
+    // The title bar that a box draws where the toolkit would draw one
+    // (Wayland): the whole title, however narrow the box's content, and a
+    // close box alone, which asks to close.
+    void ownTitleBarShowsTheWholeTitleAndCloseAlone()
+    {
+        QWidget box;
+        auto *column = new QVBoxLayout(&box);
+        column->setSizeConstraint(QLayout::SetFixedSize);
+        const QString title = QStringLiteral("Potvrzení ukončení programu");
+        auto *bar = new BoxTitleBar(title, &box);
+        column->addWidget(bar);
+        column->addWidget(new QLabel(QStringLiteral("?"), &box));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QRect titleRect = bar->titleRect();
+        QFont bold = bar->font();
+        bold.setBold(true);
+        QVERIFY2(titleRect.width() >= QFontMetrics(bold).horizontalAdvance(title),
+            "the title is cut");
+        QVERIFY2(!titleRect.intersects(bar->closeButton()->geometry()),
+            "the close box covers the title");
+        QVERIFY(bar->rect().contains(bar->closeButton()->geometry()));
+        const QList<QAbstractButton *> buttons = bar->findChildren<QAbstractButton *>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first(), bar->closeButton());
+        QCOMPARE(bar->closeButton()->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!bar->closeButton()->accessibleName().isEmpty());
+        int closes = 0;
+        connect(bar, &BoxTitleBar::closeClicked, this, [&closes] { ++closes; });
+        QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
+        QCOMPARE(closes, 1);
+    }
+
     void accessLetterPressesVisibly_data()
     {
         QTest::addColumn<int>("modifiers");

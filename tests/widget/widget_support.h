@@ -9,6 +9,7 @@
 #include "picture/color.h"
 #include "shell/design_scale.h"
 #include "ui/application_setup.h"
+#include "ui/box_title_bar.h"
 #include "ui/caret_rest.h"
 #include "ui/controls.h"
 #include "ui/design_font.h"
@@ -37,6 +38,8 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
