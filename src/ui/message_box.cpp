@@ -48,30 +48,7 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
 
-    auto *grid = new QGridLayout;
-    if (DrawsOwnTitleBar()) {
-        // Its frame is a line around it, with the title bar at the top. The
-        // flags are set whole: the toolkit drops the frameless hint beside
-        // the title bar's.
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(1, 1, 1, 1);
-        column->setSpacing(0);
-        column->setSizeConstraint(QLayout::SetFixedSize);
-        m_titleBar = new BoxTitleBar(title, this);
-        // The close box is a close request, as the window system's is.
-        connect(m_titleBar, &BoxTitleBar::closeClicked, this, &QWidget::close);
-        column->addWidget(m_titleBar);
-        column->addLayout(grid);
-        const QStyle *look = style();
-        grid->setContentsMargins(look->pixelMetric(QStyle::PM_LayoutLeftMargin),
-            look->pixelMetric(QStyle::PM_LayoutTopMargin),
-            look->pixelMetric(QStyle::PM_LayoutRightMargin),
-            look->pixelMetric(QStyle::PM_LayoutBottomMargin));
-    } else {
-        setLayout(grid);
-        grid->setSizeConstraint(QLayout::SetFixedSize);
-    }
+    QGridLayout *grid = makeContentGrid(title);
     grid->setHorizontalSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
     int textColumn = 0;
     if (icon != Icon::None) {
@@ -100,6 +77,35 @@ MessageBox::MessageBox(QWidget *owner, const QString &title, Icon icon, const QS
     m_buttonRow->addStretch();
     m_buttonRow->addStretch();
     grid->addLayout(m_buttonRow, 1, 0, 1, textColumn + 1);
+}
+
+QGridLayout *MessageBox::makeContentGrid(const QString &title)
+{
+    auto *grid = new QGridLayout;
+    if (!DrawsOwnTitleBar()) {
+        setLayout(grid);
+        grid->setSizeConstraint(QLayout::SetFixedSize);
+        return grid;
+    }
+    // Its frame is a line around it, with the title bar at the top. The
+    // flags are set whole: the toolkit drops the frameless hint beside the
+    // title bar's.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    m_titleBar = new BoxTitleBar(title, this);
+    // The close box is a close request, as the window system's is.
+    connect(m_titleBar, &BoxTitleBar::closeClicked, this, &QWidget::close);
+    column->addWidget(m_titleBar);
+    column->addLayout(grid);
+    const QStyle *look = style();
+    grid->setContentsMargins(look->pixelMetric(QStyle::PM_LayoutLeftMargin),
+        look->pixelMetric(QStyle::PM_LayoutTopMargin),
+        look->pixelMetric(QStyle::PM_LayoutRightMargin),
+        look->pixelMetric(QStyle::PM_LayoutBottomMargin));
+    return grid;
 }
 
 bool MessageBox::DrawsOwnTitleBar()

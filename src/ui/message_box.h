@@ -13,6 +13,7 @@
 #include <chrono>
 #include <optional>
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -83,6 +84,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The grid of icon, text and buttons, in the box's own frame and below
+    // its title bar where it draws one.
+    QGridLayout *makeContentGrid(const QString &title);
     void layOut();
     // Where to ask for the client area, in the X server's pixels, so that,
     // placed so, the frame stands centred.
