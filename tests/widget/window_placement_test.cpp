@@ -58,6 +58,40 @@ struct Scene
     QTimer serving;
 };
 
+// A window to stand centred on the root with its frame, shown at first
+// where a frame of `expected` would centre it, and the placement that
+// follows it once shown.
+struct CentredWindow
+{
+    CentredWindow(const QSize &rootSize, bool isFitted, const QMargins &expected = QMargins())
+        : root(rootSize)
+        , fitsSize(isFitted)
+    {
+        window.setGeometry(centredClient(root, expected, fitsSize));
+        window.create();
+    }
+    void show()
+    {
+        placement.emplace(&window,
+            WindowPlacement::Goal { [root = root, fitsSize = fitsSize](const QMargins &frame) {
+                                       return centredClient(root, frame, fitsSize);
+                                   },
+                fitsSize, !fitsSize });
+        window.show();
+        placement->shown();
+    }
+    QRect stands()
+    {
+        const MappedFrame mapped = MeasureMappedFrame(&window);
+        return { mapped.clientOrigin, mapped.clientSize };
+    }
+
+    QSize root;
+    bool fitsSize;
+    QWindow window;
+    std::optional<WindowPlacement> placement;
+};
+
 } // namespace
 
 class WindowPlacementTest : public QObject
@@ -130,10 +164,8 @@ private slots:
         Scene scene(managing);
         QVERIFY2(scene.manager.isRedirecting(), "another window manager runs");
         const QSize root = scene.manager.rootSize();
-        QWindow window;
-        const QRect unframed = centredClient(root, QMargins(), fitsSize);
-        window.setGeometry(unframed);
-        window.create();
+        CentredWindow shown(root, fitsSize);
+        QWindow &window = shown.window;
         if (isFrameToldAhead) {
             FrameRequest request;
             request.ask(&window, 5s);
@@ -144,15 +176,11 @@ private slots:
             window.setGeometry(centredClient(root, request.margins(), fitsSize));
         }
         const QRect goal = centredClient(root, managing.frame, fitsSize);
-        WindowPlacement placement(&window,
-            { [root, fitsSize](
-                  const QMargins &frame) { return centredClient(root, frame, fitsSize); },
-                fitsSize, !fitsSize });
+        shown.show();
+        WindowPlacement &placement = *shown.placement;
         std::optional<QPoint> displacement;
         connect(&placement, &WindowPlacement::framed, this,
             [&displacement](const MappedFrame &, const QPoint &seen) { displacement = seen; });
-        window.show();
-        placement.shown();
         QTRY_VERIFY_WITH_TIMEOUT(placement.isSettled(), 8000);
         QCOMPARE(placement.state(), settled);
 
@@ -199,24 +227,14 @@ private slots:
         Scene scene(managing);
         QVERIFY2(scene.manager.isRedirecting(), "another window manager runs");
         const QSize root = scene.manager.rootSize();
-        QWindow window;
-        window.setGeometry(centredClient(root, Frame, false));
-        window.create();
-        WindowPlacement placement(&window,
-            { [root](const QMargins &frame) { return centredClient(root, frame, false); }, false,
-                true });
-        window.show();
-        placement.shown();
+        CentredWindow shown(root, false, Frame);
+        shown.show();
         QTRY_COMPARE(scene.manager.heldRequests(), 1);
-        scene.manager.reframe(xcb_window_t(window.winId()), Frame);
+        scene.manager.reframe(xcb_window_t(shown.window.winId()), Frame);
         QTRY_COMPARE(scene.manager.heldRequests(), 2);
         scene.manager.releaseHeld();
-        const auto stands = [&window] {
-            const MappedFrame mapped = MeasureMappedFrame(&window);
-            return QRect(mapped.clientOrigin, mapped.clientSize);
-        };
-        QTRY_COMPARE(placement.state(), State::Standing);
-        QCOMPARE(stands(), centredClient(root, Frame, false));
+        QTRY_COMPARE(shown.placement->state(), State::Standing);
+        QCOMPARE(shown.stands(), centredClient(root, Frame, false));
     }
 
     // When the window manager changes the frame of a window that stands
@@ -237,30 +255,18 @@ private slots:
         Scene scene(managing);
         QVERIFY2(scene.manager.isRedirecting(), "another window manager runs");
         const QSize root = scene.manager.rootSize();
-        QWindow window;
-        window.setGeometry(centredClient(root, Frame, fitsSize));
-        window.create();
-        WindowPlacement placement(&window,
-            { [root, fitsSize](
-                  const QMargins &frame) { return centredClient(root, frame, fitsSize); },
-                fitsSize, !fitsSize });
-        window.show();
-        placement.shown();
-        QTRY_COMPARE(placement.state(), State::Standing);
+        CentredWindow shown(root, fitsSize, Frame);
+        shown.show();
+        QTRY_COMPARE(shown.placement->state(), State::Standing);
         const QMargins handleless(Frame.left(), Frame.top(), Frame.right(), 0);
-        scene.manager.reframe(xcb_window_t(window.winId()), handleless);
-        const QRect placedAgain = centredClient(root, handleless, fitsSize);
-        const auto stands = [&window] {
-            const MappedFrame mapped = MeasureMappedFrame(&window);
-            return QRect(mapped.clientOrigin, mapped.clientSize);
-        };
+        scene.manager.reframe(xcb_window_t(shown.window.winId()), handleless);
         if (!fitsSize) {
-            QTRY_COMPARE(stands(), placedAgain);
-            QTRY_COMPARE(placement.state(), State::Standing);
+            QTRY_COMPARE(shown.stands(), centredClient(root, handleless, fitsSize));
+            QTRY_COMPARE(shown.placement->state(), State::Standing);
             return;
         }
         QTest::qWait(200);
-        QCOMPARE(stands(), centredClient(root, Frame, fitsSize));
+        QCOMPARE(shown.stands(), centredClient(root, Frame, fitsSize));
     }
 
     // Without a window manager the window stands where it was put, and the
