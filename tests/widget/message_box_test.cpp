@@ -115,8 +115,8 @@ private slots:
         const QRect titleRect = bar->titleRect();
         QFont bold = bar->font();
         bold.setBold(true);
-        QVERIFY2(titleRect.width() >= QFontMetrics(bold).horizontalAdvance(title),
-            "the title is cut");
+        QVERIFY2(
+            titleRect.width() >= QFontMetrics(bold).horizontalAdvance(title), "the title is cut");
         QVERIFY2(!titleRect.intersects(bar->closeButton()->geometry()),
             "the close box covers the title");
         QVERIFY(bar->rect().contains(bar->closeButton()->geometry()));
