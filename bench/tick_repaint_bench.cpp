@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -138,8 +139,10 @@ int main(int argc, char *argv[])
         dField->setText(QString::fromLatin1(numbers > 0 ? argv[2] : "1"));
         rField->setText(QString::fromLatin1(numbers > 1 ? argv[3] : "1"));
         okButton->click();
-        // The timer's own signal, as its clock would send it.
-        tick = [timer](int) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); };
+        // The timer's own signal, as its clock would send it; found once,
+        // so that a tick costs no look-up by name.
+        const QMetaMethod timeout = QMetaMethod::fromSignal(&QTimer::timeout);
+        tick = [timer, timeout](int) { timeout.invoke(timer, Qt::DirectConnection); };
     }
     // Let the first show and the scene be painted before counting.
     settle();
