@@ -106,11 +106,6 @@ public:
     // Whether the policy is done: the window stands, by the goal, the
     // window manager's rule or the toolkit's.
     bool isSettled() const;
-    // Whether what the window system reports is still weighed.
-    bool isFollowing() const;
-    // Where the client area was asked to be for the map, in the window
-    // system's pixels.
-    QRect askedAtMap() const { return m_askedAtMap; }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override;
 
@@ -124,6 +119,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether what the window system reports is still weighed.
+    bool isFollowing() const;
     void weighSoon();
     void weigh();
     void weighFramed(const MappedFrame &mapped);
