@@ -114,16 +114,18 @@ bool WindowPlacement::nativeEventFilter(const QByteArray &type, void *message, q
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     const auto client = static_cast<xcb_window_t>(m_window->winId());
+    const uint8_t kind = event->response_type & 0x7F;
+    const auto *change = as<xcb_property_notify_event_t>(event);
+    const bool isFrameChange = kind == XCB_PROPERTY_NOTIFY && change->window == client
+        && change->atom == m_session->atom(X11Session::Atom::FrameExtents);
     // A window that stands follows only its frame: anything else that
     // moves it now is the user's.
-    if (m_state == State::Standing) {
-        const auto *change = as<xcb_property_notify_event_t>(event);
-        if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && change->window == client
-            && change->atom == m_session->atom(X11Session::Atom::FrameExtents))
+    if (m_state == State::Standing || isFrameChange) {
+        if (isFrameChange)
             weighSoon();
         return false;
     }
-    switch (event->response_type & 0x7F) {
+    switch (kind) {
     case XCB_MAP_NOTIFY:
         if (as<xcb_map_notify_event_t>(event)->window == client)
             weighSoon();
@@ -137,18 +139,13 @@ bool WindowPlacement::nativeEventFilter(const QByteArray &type, void *message, q
             window == client || (m_frame != 0 && window == m_frame))
             weighSoon();
         break;
-    case XCB_PROPERTY_NOTIFY: {
-        const auto *change = as<xcb_property_notify_event_t>(event);
-        if (change->window == client
-            && change->atom == m_session->atom(X11Session::Atom::FrameExtents))
-            weighSoon();
+    case XCB_PROPERTY_NOTIFY:
         // The window manager that dropped the map has started by now.
         if (change->window == m_session->root()
             && change->atom == m_session->atom(X11Session::Atom::SupportingWmCheck)
             && (m_state == State::AwaitingMap || m_state == State::MapAskedAgain))
             QMetaObject::invokeMethod(this, &WindowPlacement::deadlinePassed, Qt::QueuedConnection);
         break;
-    }
     default:
         break;
     }
