@@ -3,6 +3,9 @@
 
 #include "desktop/x11_session.h"
 
+#include <QBackingStore>
+#include <QColor>
+#include <QImage>
 #include <QWindow>
 
 namespace rozvinka {
@@ -146,6 +149,18 @@ void SendRequestsNow()
 {
     if (const X11Session *session = X11Session::current())
         xcb_flush(session->connection());
+}
+
+void PrepareBackingStore(QBackingStore *store, const QSize &size, const QColor &fill)
+{
+    if (!X11Session::current() || !store || size.isEmpty())
+        return;
+    store->resize(size);
+    store->beginPaint(QRect(QPoint(), size));
+    if (QPaintDevice *device = store->paintDevice();
+        device && device->devType() == QInternal::Image)
+        static_cast<QImage *>(device)->fill(fill);
+    store->endPaint();
 }
 
 } // namespace rozvinka

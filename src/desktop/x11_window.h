@@ -7,6 +7,8 @@
 #include <QSize>
 #include <qwindowdefs.h>
 
+class QBackingStore;
+class QColor;
 class QWindow;
 
 namespace rozvinka {
@@ -70,5 +72,14 @@ void RequestClientGeometry(QWindow *window, const QRect &geometry);
 // waits, so that the X server and the window manager act on them while the
 // program goes on. Off X11, nothing.
 void SendRequestsNow();
+
+// Makes a shown window's backing store at its size and writes every pixel of
+// it once, in `fill`, without showing it, while the X server and the window
+// manager map the window. The toolkit makes the store at the first paint: it
+// would then wait for the X server to attach the shared memory and fault in
+// each of its pages before it draws a thing. Off X11, nothing: a Wayland
+// compositor tells the buffer's size and scale only with its first
+// configure.
+void PrepareBackingStore(QBackingStore *store, const QSize &size, const QColor &fill);
 
 } // namespace rozvinka

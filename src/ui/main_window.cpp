@@ -239,8 +239,9 @@ void MainWindow::showAtItsPlace()
     }
     show();
     // The window manager gets the map now, and maps the window while the
-    // program goes on.
+    // program readies the pixels of its first paint.
     SendRequestsNow();
+    PrepareBackingStore(backingStore(), size(), palette().color(backgroundRole()));
 }
 
 QRect MainWindow::centredClientGeometry(const QMargins &nativeFrame) const
