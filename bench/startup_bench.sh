@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Start-up under two kinds of window manager, seen from outside: from launch
-# until the client area's last paint (XDamage, tests/e2e/draw_watcher.cpp),
-# as a ratio to a Qt window with one label (bench/label_window.cpp) launched
-# under the same window manager in the same round. Two builds of the program
+# Start-up without a window manager and under two kinds of one, seen from
+# outside: from launch until the client area's last paint (XDamage,
+# tests/e2e/draw_watcher.cpp), as a ratio to a Qt window with one label
+# (bench/label_window.cpp) launched under the same window manager in the
+# same round. Two builds of the program
 # take part: the program as it is, and the same sources built without the
 # thread that loads fontconfig's rules while Qt connects to the display
 # (rozvinka_without_font_preload). The window managers:
+#   none     no window manager: the window is mapped the moment it asks;
 #   openbox  answers the frame request at once;
 #   silent   says it answers frame requests (_NET_SUPPORTED lists
 #            _NET_REQUEST_FRAME_EXTENTS) and never does: a program that
@@ -33,12 +35,12 @@ drawn() { # program -> µs from launch to its last paint
 runs_openbox() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 programs=(label_window rozvinka rozvinka_without_font_preload)
-for mode in openbox silent; do
+for mode in none openbox silent; do
     if [ "$mode" = openbox ]; then
         openbox >/dev/null 2>&1 &
         manager=$!
         for _ in $(seq 100); do runs_openbox && break; sleep 0.05; done
-    else
+    elif [ "$mode" = silent ]; then
         kill "$manager" && wait "$manager" 2>/dev/null
         manager=
         xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_REQUEST_FRAME_EXTENTS
