@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/standard_boxes.h"
 
+#include "shell/fresh_keys.h"
 #include "shell/window_layout.h"
 #include "win32/text.h"
 
@@ -27,6 +28,37 @@ LRESULT CALLBACK NameQuestionButtons(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(questionHook, code, wParam, lParam);
 }
 
+// The keys that the open box may act on. The box's modal loop hands each
+// message to the thread's message filter before the box sees it; a key held
+// since before the box opened (Enter on Konec) keeps sending repeats, which
+// are dropped there. A key is told by its scan code, which its key-down and
+// character messages both carry; a repeat has the key's previous state down.
+FreshKeys *openBoxKeys = nullptr;
+
+LRESULT CALLBACK DropHeldKeyRepeats(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == MSGF_DIALOGBOX && openBoxKeys) {
+        const MSG &message = *reinterpret_cast<const MSG *>(lParam);
+        switch (message.message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_CHAR:
+        case WM_SYSCHAR: {
+            constexpr LPARAM WasDown = LPARAM(1) << 30;
+            const int scanCode = static_cast<int>((message.lParam >> 16) & 0xff);
+            if (!(message.lParam & WasDown))
+                openBoxKeys->notePress(scanCode);
+            else if (!openBoxKeys->admitsRepeat(scanCode))
+                return 1;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 } // namespace
 
 StandardBoxes::StandardBoxes(std::wstring applicationTitle)
@@ -36,7 +68,14 @@ StandardBoxes::StandardBoxes(std::wstring applicationTitle)
 int StandardBoxes::show(HWND owner, const std::wstring &text, const std::wstring &title, UINT type)
 {
     ++m_openBoxes;
+    FreshKeys keys;
+    FreshKeys *const outerKeys = std::exchange(openBoxKeys, &keys);
+    const HHOOK keyFilter
+        = SetWindowsHookExW(WH_MSGFILTER, DropHeldKeyRepeats, nullptr, GetCurrentThreadId());
     const int result = MessageBoxW(owner, text.c_str(), title.c_str(), type);
+    if (keyFilter)
+        UnhookWindowsHookEx(keyFilter);
+    openBoxKeys = outerKeys;
     --m_openBoxes;
     return result;
 }

@@ -7,10 +7,13 @@
 // "text TEXT" for its text and "button TEXT" for a button, "button* TEXT" for the default one.
 // Texts are UTF-8, their line breaks written as "\n". Run under Wine beside the program, in the
 // same prefix: a Windows program can ask the system what a window holds.
+// With --repeat-return N it posts N repeats of a held Return to the open
+// boxes instead (RepeatReturn()).
 //
-//   box_reader [--main-window]
+//   box_reader [--main-window | --repeat-return N]
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +159,41 @@ BOOL CALLBACK PrintBox(HWND window, LPARAM)
     return TRUE;
 }
 
+BOOL CALLBACK FindDefaultButton(HWND control, LPARAM found)
+{
+    if (_wcsicmp(ClassOf(control).c_str(), L"Button") != 0
+        || (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) != BS_DEFPUSHBUTTON)
+        return TRUE;
+    *reinterpret_cast<HWND *>(found) = control;
+    return FALSE;
+}
+
+// Posts to the default button of each open box what the system sends while
+// Return, held down since before the box opened, goes on repeating: its
+// key-downs, each with the key's previous state down. Prints how many boxes
+// got them.
+int RepeatReturn(int count)
+{
+    std::vector<HWND> buttons;
+    EnumWindows(
+        [](HWND window, LPARAM list) {
+            HWND button = nullptr;
+            if (IsWindowVisible(window) && ClassOf(window) == L"#32770")
+                EnumChildWindows(window, FindDefaultButton, reinterpret_cast<LPARAM>(&button));
+            if (button)
+                reinterpret_cast<std::vector<HWND> *>(list)->push_back(button);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&buttons));
+    const LPARAM repeat
+        = 1 | (LPARAM(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC)) << 16) | (LPARAM(1) << 30);
+    for (HWND button : buttons)
+        for (int i = 0; i < count; ++i)
+            PostMessageW(button, WM_KEYDOWN, VK_RETURN, repeat);
+    std::printf("repeated %zu\n", buttons.size());
+    return buttons.empty() ? 1 : 0;
+}
+
 } // namespace
 
 int PrintMainWindow()
@@ -178,6 +216,8 @@ int main(int argumentCount, char *arguments[])
     SetProcessDPIAware();
     if (argumentCount == 2 && std::string(arguments[1]) == "--main-window")
         return PrintMainWindow();
+    if (argumentCount == 3 && std::string(arguments[1]) == "--repeat-return")
+        return RepeatReturn(std::atoi(arguments[2]));
     EnumWindows(PrintBox, 0);
     return 0;
 }

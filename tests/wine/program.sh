@@ -4,8 +4,9 @@
 # back from the screen, pixel for pixel that of the core; every box's title,
 # icon, text and buttons, answered from the keyboard; the curve growing
 # behind the question; a pasted 100,000-character text and digits of other
-# scripts; the window manager's close and the end of the session ask; No
-# keeps the program, Yes ends it with 0. The program runs as KRIVKA.V2.EXE, whose boxes are titled Krivka.
+# scripts; a key held down; the window manager's close and the end of the
+# session ask; No keeps the program, Yes ends it with 0. The program runs as
+# KRIVKA.V2.EXE, whose boxes are titled Krivka.
 #
 #   program.sh ROZVINKA.EXE FINISHED_PICTURE_DUMP.EXE BOX_READER.EXE
 set -uo pipefail
@@ -122,6 +123,34 @@ xdotool key ctrl+v
 click_ok
 expect_box "100,000 digits" Krivka none "$d_message" "button* OK" &&
     answer Return "100,000 digits"
+
+# A key held down answers no box that it did not open. Return is held from
+# the X server; the box gets its repeats as the system sends them (a timed
+# autorepeat would need a timed wait), ahead of any later key. Held on OK
+# with a bad d it opens one box: had a repeat answered it, the fresh Return
+# would press OK again and leave a box open.
+repeat_return() {
+    [ "$(wine_quietly "$reader" --repeat-return 5 | tr -d '\r')" = "repeated 1" ] ||
+        fail "no box to repeat Return to"
+}
+click_new_input
+xdotool type x
+xdotool key Tab
+xdotool type 1
+xdotool key Tab Tab keydown Return
+expect_box "Enter held on OK" Krivka none "$d_message" "button* OK"
+repeat_return
+xdotool keyup Return
+answer Return "Enter held on OK"
+# Held on Konec it leaves the question open: the repeats would answer Yes.
+click_new_input
+xdotool key Tab Tab keydown Return
+expect_box "Enter held on Konec" Confirm question "Opravdu chcete skončit?" \
+    "button* &Yes,button &No"
+repeat_return
+xdotool keyup Return
+answer Escape "Enter held on Konec"
+kill -0 "$pid" 2>/dev/null || stop "Enter held on Konec ended the program"
 
 # The question, while a curve is traced: the curve is finished behind it.
 click_new_input
