@@ -3,10 +3,10 @@
 # outside: from launch until the client area's last paint (XDamage,
 # tests/e2e/draw_watcher.cpp), as a ratio to a Qt window with one label
 # (bench/label_window.cpp) launched under the same window manager in the
-# same round. Two builds of the program
-# take part: the program as it is, and the same sources built without the
-# thread that loads fontconfig's rules while Qt connects to the display
-# (rozvinka_without_font_preload). The window managers:
+# same round. Two builds of the program take part: the program as it is,
+# and the same sources built without the thread that loads fontconfig's
+# rules while Qt connects to the display (rozvinka_without_font_preload).
+# The window managers:
 #   none     no window manager: the window is mapped the moment it asks;
 #   openbox  answers the frame request at once;
 #   silent   says it answers frame requests (_NET_SUPPORTED lists
