@@ -7,8 +7,10 @@
 # The program does not wait for the frame: where openbox has not answered by
 # the show (it has not had the processor while the program made its
 # controls, as on a busy machine), the window is mapped as it stands and
-# fitted once (one size change, one more whole paint). That may happen in
-# some rounds, never in all five; every round must end at the design size.
+# fitted once: one size change, and at most one more whole paint (up to as
+# many reports again), none where the fit came before the first paint. That may
+# happen in some rounds, never in all five; every round must end at the
+# design size.
 set -uo pipefail
 watcher=$1 program=$2 reference=$3
 source "$(dirname "$0")/../report.sh"
@@ -22,7 +24,7 @@ for round in 1 2 3 4 5; do
     [ "${outer_width}x${outer_height}" = 995x686 ] || fail "outer size"
     if [ "$whole" = "$once" ] && [ "$changes" = 0 ]; then
         placed=$((placed + 1))
-    elif [ "$whole" = $((once + 1)) ] && [ "$changes" = 1 ]; then
+    elif [ "$changes" = 1 ] && [ "$whole" -ge "$once" ] && [ "$whole" -le $((2 * once)) ]; then
         echo "round $round: the frame came after the show; mapped as it stood, then fitted once"
     else
         fail "round $round: neither mapped at its size nor fitted once"
